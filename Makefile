@@ -1,0 +1,40 @@
+# Every target installs the Debian packages it needs on first use, then configures and builds.
+
+BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
+                  libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench build deps-build deps-test sim-demo format
+
+play: deps-build build
+	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1 && ./build/default/app/holdout has-window; then \
+	    ./build/default/app/holdout play; \
+	else \
+	    echo "No display here: running the headless demo."; \
+	    ./build/default/app/holdout sim --scene Demo_level --seconds 12 --report; \
+	fi
+
+test: deps-build deps-test
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: deps-build deps-test build
+	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && HOLDOUT_DATA=$(CURDIR)/assets "$$b"; done
+
+build:
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS)
+
+deps-build:
+	@scripts/ensure-packages $(BUILD_PACKAGES)
+
+deps-test:
+	@scripts/ensure-packages $(TEST_PACKAGES)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

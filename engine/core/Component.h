@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class TypeInfo;
+class Collider2D;
+struct DelayedCall;
+
+// Anything attached to a GameObject. Engine components (colliders, renderers) and game behaviours
+// share the lifecycle hooks below; the world calls them, never game code.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // The registered type, or null for a type that was never registered (only tests do that).
+    const TypeInfo* type() const { return type_; }
+    std::string typeName() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false; // OnEnable delivered and OnDisable not yet
+    bool destroyQueued_ = false;
+};
+
+// A component with per-frame work and delayed calls: the base of every game behaviour.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Delayed calls of a registered operation by name. They run after the Update pass, keep
+    // running while the object is inactive and die with the behaviour.
+    void Invoke(const std::string& operation, float delay);
+    void InvokeRepeating(const std::string& operation, float delay, float rate);
+    // The lambda form for internal routines; same timing rules.
+    void InvokeLater(std::function<void()> fn, float delay, float rate = -1);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& operation);
+    bool IsInvoking(const std::string& operation) const;
+    bool IsInvoking() const;
+
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    friend class DelayedCalls;
+
+    bool started_ = false;
+    size_t slot_ = 0; // index in the world's behaviour list
+    bool startQueued_ = false;
+    std::vector<std::shared_ptr<DelayedCall>> calls_;
+};
+
+} // namespace engine

@@ -1,0 +1,490 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+
+template <class V, class T>
+void EraseOne(V& v, T* item) {
+    auto it = std::find(v.begin(), v.end(), item);
+    if (it != v.end()) v.erase(it);
+}
+} // namespace
+
+World::World() : previousCurrent_(gCurrent) { gCurrent = this; }
+
+World::~World() {
+    // Tear down without callbacks: the game is over.
+    delayedCalls_.Clear();
+    objects_.clear();
+    if (gCurrent == this) gCurrent = previousCurrent_;
+}
+
+World& World::Current() {
+    if (!gCurrent) throw std::logic_error("no world is running");
+    return *gCurrent;
+}
+
+World* World::TryCurrent() { return gCurrent; }
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+GameObject* World::Register(std::unique_ptr<GameObject> object) {
+    GameObject* raw = object.get();
+    raw->serial_ = nextSerial_++;
+    raw->slot_ = objects_.size();
+    objects_.push_back(std::move(object));
+    if (staging_) {
+        raw->staged_ = true;
+        staged_.push_back(raw);
+    } else {
+        IndexName(*raw);
+        IndexTag(*raw);
+    }
+    return raw;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
+    GameObject* o = Register(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
+    o->activeSelf_ = active;
+    if (parent) {
+        ++suppressActivation_;
+        o->transform_->SetParent(parent, false);
+        --suppressActivation_;
+    }
+    return o;
+}
+
+void World::IndexName(GameObject& o) { byName_[o.name_].push_back(&o); }
+void World::UnindexName(GameObject& o) {
+    auto it = byName_.find(o.name_);
+    if (it == byName_.end()) return;
+    EraseOne(it->second, &o);
+    if (it->second.empty()) byName_.erase(it);
+}
+void World::IndexTag(GameObject& o) { byTag_[o.tag_].push_back(&o); }
+void World::UnindexTag(GameObject& o) {
+    auto it = byTag_.find(o.tag_);
+    if (it == byTag_.end()) return;
+    EraseOne(it->second, &o);
+    if (it->second.empty()) byTag_.erase(it);
+}
+
+void World::OnComponentAdded(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->slot_ = behaviours_.size();
+        behaviours_.push_back(b);
+    }
+    GameObject& o = c.gameObject();
+    if (!o.staged_ && suppressActivation_ == 0 && o.activeInHierarchy()) Activate(c);
+}
+
+void World::Activate(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded(c, "Awake", [&] { c.Awake(); });
+    }
+    if (!c.enabled_ || c.enabledCalled_ || c.destroyQueued_ || !c.owner_->activeInHierarchy()) return;
+    c.enabledCalled_ = true;
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) QueueStart(*b);
+}
+
+void World::Deactivate(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::PropagateActivation(GameObject& o, bool nowActive) {
+    if (suppressActivation_ > 0 || o.staged_) return;
+    // Index loop: a callback may add components.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (nowActive) Activate(c);
+        else Deactivate(c);
+    }
+    auto children = o.transform_->children();
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf_ && child->gameObject().activeInHierarchy() == nowActive)
+            PropagateActivation(child->gameObject(), nowActive);
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.started_ || b.startQueued_) return;
+    b.startQueued_ = true;
+    pendingStarts_.push_back(Ref<Behaviour>(&b));
+}
+
+void World::RunPendingStarts() {
+    auto due = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : due) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->enabledCalled_) continue; // disabled again before starting: waits
+        b->started_ = true;
+        Guarded(*b, "Start", [&] { b->Start(); });
+    }
+}
+
+GameObject* World::CloneTree(const GameObject& original, Transform* parent, RemapContext& remap) {
+    GameObject* copy = Register(std::unique_ptr<GameObject>(new GameObject(this, original.name_)));
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    if (!staging_) {
+        UnindexTag(*copy);
+        IndexTag(*copy);
+    }
+    remap.map[&original] = copy;
+    remap.map[original.transform_] = copy->transform_;
+    Transform& t = *copy->transform_;
+    t.localPosition_ = original.transform_->localPosition_;
+    t.localRotation_ = original.transform_->localRotation_;
+    t.localScale_ = original.transform_->localScale_;
+    if (parent) t.SetParent(parent, false);
+    for (size_t i = 1; i < original.components_.size(); ++i) {
+        const Component& from = *original.components_[i];
+        if (!from.type_) {
+            Log::WarningOnce("clone:" + original.name_, "'" + original.name_ + "' has a component of an unregistered type; its copy goes without it");
+            continue;
+        }
+        Component* to = copy->AddComponent(*from.type_);
+        to->enabled_ = from.enabled_;
+        from.type_->fields().CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
+        remap.map[&from] = to;
+    }
+    for (Transform* child : original.transform_->children()) CloneTree(child->gameObject(), copy->transform_, remap);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    RemapContext remap;
+    ++suppressActivation_;
+    GameObject* copy = CloneTree(original, nullptr, remap);
+    for (auto& [from, to] : remap.map)
+        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
+            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
+    copy->SetName(original.name_ + "(Clone)");
+    if (parent) copy->transform_->SetParent(parent, false);
+    --suppressActivation_;
+    if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
+    RemapContext remap;
+    ++suppressActivation_;
+    GameObject* copy = CloneTree(original, nullptr, remap);
+    for (auto& [from, to] : remap.map)
+        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
+            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
+    copy->SetName(original.name_ + "(Clone)");
+    if (parent) copy->transform_->SetParent(parent, false);
+    copy->transform_->SetPositionAndRotation(position, rotation);
+    --suppressActivation_;
+    if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
+    return copy;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyQueued_ || object->world_ != this) return;
+    object->destroyQueued_ = true;
+    destroyObjects_.push_back(Ref<GameObject>(object));
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    if (component == component->owner_->transform_) {
+        Log::Error("a transform cannot be destroyed on its own; destroy '" + component->owner_->name() + "' instead");
+        return;
+    }
+    component->destroyQueued_ = true;
+    destroyComponents_.push_back(Ref<Component>(component));
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->transform_->root()->gameObject().persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+size_t World::CountWithTag(std::string_view tag) const { return FindGameObjectsWithTag(tag).size(); }
+
+size_t World::CountWithName(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    if (it == byName_.end()) return 0;
+    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                             [](GameObject* o) { return o->activeInHierarchy(); }));
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o && !o->staged_ && !o->transform_->parent()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o && !o->staged_) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void World::DestroyNow(GameObject& root) {
+    // Callbacks first, for the whole subtree, then the objects go.
+    std::vector<GameObject*> subtree;
+    root.VisitDescendants(true, [&](const GameObject& o) {
+        subtree.push_back(const_cast<GameObject*>(&o));
+        return true;
+    });
+    for (GameObject* o : subtree) {
+        o->destroyQueued_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) Deactivate(*o->components_[i]);
+    }
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        }
+    root.transform_->DetachFromParent();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) RemoveObjectNow(**it);
+}
+
+void World::RemoveBehaviour(Behaviour& b) {
+    b.CancelInvoke();
+    if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) {
+        behaviours_[b.slot_] = nullptr;
+        ++removedBehaviours_;
+    }
+}
+
+void World::RemoveObjectNow(GameObject& o) {
+    if (!o.staged_) {
+        UnindexName(o);
+        UnindexTag(o);
+    }
+    for (auto& c : o.components_) {
+        c->MarkDestroyed();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RemoveBehaviour(*b);
+    }
+    o.MarkDestroyed();
+    size_t slot = o.slot_;
+    if (slot < objects_.size() && objects_[slot].get() == &o) {
+        objects_[slot].reset();
+        ++removedObjects_;
+    }
+}
+
+void World::Compact() {
+    if (removedBehaviours_ > 64 && removedBehaviours_ * 4 > behaviours_.size()) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        removedBehaviours_ = 0;
+    }
+    if (removedObjects_ > 64 && removedObjects_ * 4 > objects_.size()) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        removedObjects_ = 0;
+    }
+}
+
+void World::DestroyQueued() {
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c || c->owner_->destroyQueued_) continue; // goes with its object
+            GameObject& o = *c->owner_;
+            Deactivate(*c);
+            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveBehaviour(*b);
+            c->MarkDestroyed();
+            std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        // A parent destroyed in the same batch takes its children with it.
+        for (auto& ref : objects)
+            if (GameObject* o = ref.get()) DestroyNow(*o);
+    }
+    Compact();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::LoadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(sceneList_.size())) {
+        Log::Error("there is no scene number " + std::to_string(index) + " in the scene list (" +
+                   std::to_string(sceneList_.size()) + " scenes)");
+        return;
+    }
+    pendingScene_ = sceneList_[static_cast<size_t>(index)];
+}
+
+std::optional<std::string> World::LoadSceneNow(const std::string& name) {
+    pendingScene_.reset();
+    if (!PerformLoad(name)) return lastLoadError_;
+    return std::nullopt;
+}
+
+int World::AddSceneLoadedHandler(std::function<void(const SceneInfo&)> handler) {
+    sceneLoadedHandlers_[nextHandler_] = std::move(handler);
+    return nextHandler_++;
+}
+
+void World::RemoveSceneLoadedHandler(int id) { sceneLoadedHandlers_.erase(id); }
+
+bool World::PerformLoad(const std::string& name) {
+    if (!builder_) {
+        lastLoadError_ = "no scene data is available to load '" + name + "'";
+        Log::Error(*lastLoadError_);
+        return false;
+    }
+    staging_ = true;
+    staged_.clear();
+    std::optional<std::string> error;
+    try {
+        error = builder_->BuildScene(*this, name);
+    } catch (const std::exception& e) {
+        error = "scene '" + name + "': " + e.what();
+    }
+    staging_ = false;
+    auto built = std::move(staged_);
+    staged_.clear();
+    if (error) {
+        for (auto it = built.rbegin(); it != built.rend(); ++it) RemoveObjectNow(**it);
+        lastLoadError_ = error;
+        Log::Error(*error);
+        return false;
+    }
+    lastLoadError_.reset();
+
+    for (GameObject* root : roots())
+        if (!root->persistent_) DestroyNow(*root);
+
+    for (GameObject* o : built) {
+        o->staged_ = false;
+        IndexName(*o);
+        IndexTag(*o);
+    }
+    auto it = std::find(sceneList_.begin(), sceneList_.end(), name);
+    activeScene_ = {name, it == sceneList_.end() ? -1 : static_cast<int>(it - sceneList_.begin())};
+    for (GameObject* o : built)
+        if (!o->transform_->parent() && o->IsAlive() && o->activeInHierarchy()) PropagateActivation(*o, true);
+
+    if (++scenesLoaded_ > 1) {
+        auto handlers = sceneLoadedHandlers_;
+        for (auto& [id, handler] : handlers) {
+            try {
+                handler(activeScene_);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("scene-loaded handler: ") + e.what());
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void World::ReportCallbackFailure(Component& c, const char* what, const char* message) {
+    Log::Error(std::string(what) + " of " + c.typeName() + " on '" + c.gameObject().name() + "': " + message);
+}
+
+void World::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
+    size_t n = behaviours_.size(); // those added during the pass wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enabledCalled_) continue;
+        try {
+            (b->*callback)();
+        } catch (const std::exception& e) {
+            ReportCallbackFailure(*b, what, e.what());
+        }
+    }
+}
+
+void World::Frame(float deltaTime) {
+    World* outer = gCurrent;
+    gCurrent = this;
+    time_.deltaTime = deltaTime;
+    if (time_.frameCount > 0) time_.time += deltaTime;
+    ++time_.frameCount;
+
+    for (auto* s : systems_) s->BeginFrame(*this);
+    if (pendingScene_) {
+        std::string name = *pendingScene_;
+        pendingScene_.reset();
+        PerformLoad(name);
+    }
+    RunPendingStarts();
+
+    fixedAccumulator_ += deltaTime;
+    while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-6) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        time_.inFixedStep = true;
+        time_.deltaTime = Time::kFixedDeltaTime;
+        RunBehaviours(&Behaviour::FixedUpdate, "FixedUpdate");
+        for (auto* s : systems_) s->FixedStep(*this);
+        time_.inFixedStep = false;
+        time_.deltaTime = deltaTime;
+        RunPendingStarts();
+    }
+
+    RunBehaviours(&Behaviour::Update, "Update");
+    delayedCalls_.RunDue(time_.time);
+    for (auto* s : systems_) s->Animate(*this);
+    RunPendingStarts();
+    RunBehaviours(&Behaviour::LateUpdate, "LateUpdate");
+    for (auto* s : systems_) s->Draw(*this);
+    DestroyQueued();
+    for (auto* s : systems_) s->EndFrame(*this);
+    gCurrent = outer ? outer : this;
+}
+
+} // namespace engine

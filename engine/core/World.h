@@ -1,0 +1,204 @@
+#pragma once
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class World;
+class RemapContext;
+
+// A module of the engine (physics, drawing, animation, sound, input) hooked into the frame.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame(World&) {}
+    virtual void FixedStep(World&) {}
+    virtual void Animate(World&) {}
+    virtual void Draw(World&) {}
+    virtual void EndFrame(World&) {}
+};
+
+// Builds the objects of a named scene into a world that is staging them. Returns an error text
+// (naming the file and what is wrong) or nothing on success.
+class SceneBuilder {
+public:
+    virtual ~SceneBuilder() = default;
+    virtual std::optional<std::string> BuildScene(World& world, const std::string& name) = 0;
+};
+
+struct SceneInfo {
+    std::string name;
+    int index = -1;
+};
+
+// The running game: every scene object, the frame loop, scenes, time, delayed calls and the random
+// source. One world is current at a time; the game's static helpers reach it through Current().
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    // --- time and randomness
+    const Time& time() const { return time_; }
+    void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+    Random& random() { return random_; }
+
+    // --- the frame: pending scene load, first activations, fixed steps (FixedUpdate, physics),
+    // Update, delayed calls, animation, LateUpdate, drawing, end-of-frame destruction.
+    void Frame(float deltaTime);
+
+    // --- objects
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
+    // Deep copy of a template or of a live object. References between objects of the copied tree
+    // are pointed at their copies. The copy is named after the original plus "(Clone)".
+    GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // Takes effect at the end of the frame (children go too), then OnDestroy runs.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Queries see active objects only, in creation order.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    size_t CountWithTag(std::string_view tag) const;
+    size_t CountWithName(std::string_view name) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (o && !o->staged_ && (includeInactive || o->activeInHierarchy()))
+                for (T* c : o->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& o : objects_)
+            if (o && !o->staged_ && o->activeInHierarchy())
+                if (T* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    // Root objects in creation order (persistent ones included).
+    std::vector<GameObject*> roots() const;
+    // Every object in creation order, inactive ones included.
+    std::vector<GameObject*> AllObjects() const;
+
+    // --- scenes
+    void SetSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+    const std::vector<std::string>& sceneList() const { return sceneList_; }
+    void SetSceneBuilder(SceneBuilder* builder) { builder_ = builder; }
+    // Takes effect at the start of the next frame.
+    void LoadScene(const std::string& name);
+    void LoadScene(int index);
+    // Loads at once (used at start-up and by tools); returns the error text on failure.
+    std::optional<std::string> LoadSceneNow(const std::string& name);
+    const SceneInfo& activeScene() const { return activeScene_; }
+    const std::optional<std::string>& lastLoadError() const { return lastLoadError_; }
+    // Called after every scene load except the first one.
+    int AddSceneLoadedHandler(std::function<void(const SceneInfo&)> handler);
+    void RemoveSceneLoadedHandler(int id);
+
+    // --- staging of a scene being built: objects exist but get no callbacks and are not found
+    bool staging() const { return staging_; }
+
+    // --- systems
+    void AddSystem(EngineSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(EngineSystem* system);
+    template <class T>
+    T* GetSystem() const {
+        for (auto* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+    // Runs a callback of a component, reporting instead of propagating what it throws.
+    template <class F>
+    void Guarded(Component& c, const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportCallbackFailure(c, what, e.what());
+        }
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Behaviour;
+
+    GameObject* Register(std::unique_ptr<GameObject> object);
+    GameObject* CloneTree(const GameObject& original, Transform* parent, RemapContext& remap);
+    void OnComponentAdded(Component& c);
+    void Activate(Component& c);
+    void PropagateActivation(GameObject& o, bool nowActive);
+    void Deactivate(Component& c);
+    void QueueStart(Behaviour& b);
+    void RunPendingStarts();
+    void RunBehaviours(void (Behaviour::*callback)(), const char* what);
+    void DestroyQueued();
+    void DestroyNow(GameObject& object);
+    void RemoveObjectNow(GameObject& object);
+    void RemoveBehaviour(Behaviour& b);
+    void Compact();
+    void IndexName(GameObject& o);
+    void UnindexName(GameObject& o);
+    void IndexTag(GameObject& o);
+    void UnindexTag(GameObject& o);
+    void ReportCallbackFailure(Component& c, const char* what, const char* message);
+    bool PerformLoad(const std::string& name);
+
+    Time time_;
+    Random random_;
+    double fixedAccumulator_ = 0;
+    uint64_t nextSerial_ = 1;
+
+    std::vector<std::unique_ptr<GameObject>> objects_; // creation order; null where removed
+    size_t removedObjects_ = 0;
+    std::vector<Behaviour*> behaviours_; // creation order; null where removed
+    size_t removedBehaviours_ = 0;
+    int suppressActivation_ = 0;         // > 0 while a copy is being assembled
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+
+    std::vector<std::string> sceneList_;
+    SceneBuilder* builder_ = nullptr;
+    std::optional<std::string> pendingScene_;
+    SceneInfo activeScene_;
+    std::optional<std::string> lastLoadError_;
+    int scenesLoaded_ = 0;
+    std::map<int, std::function<void(const SceneInfo&)>> sceneLoadedHandlers_;
+    int nextHandler_ = 1;
+    bool staging_ = false;
+    std::vector<GameObject*> staged_;
+
+    std::vector<EngineSystem*> systems_;
+    DelayedCalls delayedCalls_;
+    World* previousCurrent_ = nullptr;
+};
+
+} // namespace engine

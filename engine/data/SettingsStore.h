@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The key-value settings store: integers and texts by key, kept in one JSON file. Writes stay in
+// memory until Save, which writes a temporary file, flushes it to disk and renames it over the
+// old one, so a crash at any moment leaves either the old or the new file whole. A damaged file
+// is set aside under another name, reported once, and the store starts from its defaults.
+class SettingsStore {
+public:
+    // The store the game uses; its file defaults to <user data dir>/settings.json.
+    static SettingsStore& Get();
+    explicit SettingsStore(std::filesystem::path file);
+
+    void SetFile(std::filesystem::path file); // reloads from the new file
+    const std::filesystem::path& file() const { return file_; }
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Makes pending writes durable. Returns false (and reports why) when the file cannot be written.
+    bool Save();
+
+    const Json& contents() const { return values_; }
+    // Where the last damaged file was moved, if any.
+    const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+
+private:
+    void Load();
+
+    std::filesystem::path file_;
+    Json values_ = Json::object();
+    std::optional<std::filesystem::path> setAside_;
+};
+
+} // namespace engine
