@@ -23,6 +23,8 @@ World::~World() {
     // Tear down without callbacks: the game is over.
     delayedCalls_.Clear();
     objects_.clear();
+    systems_.clear();
+    ownedSystems_.clear();
     if (gCurrent == this) gCurrent = previousCurrent_;
 }
 

@@ -129,6 +129,17 @@ public:
             if (auto* t = dynamic_cast<T*>(s)) return t;
         return nullptr;
     }
+    // The world's system of type T, created (and owned by the world) on first use. Components
+    // reach their module this way, so a world has only the modules its objects use.
+    template <class T>
+    T& RequireSystem() {
+        if (T* t = GetSystem<T>()) return *t;
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        AddSystem(owned.get());
+        ownedSystems_.push_back(std::move(owned));
+        return ref;
+    }
 
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
@@ -197,6 +208,7 @@ private:
     std::vector<GameObject*> staged_;
 
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     DelayedCalls delayedCalls_;
     World* previousCurrent_ = nullptr;
 };
