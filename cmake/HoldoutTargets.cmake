@@ -22,10 +22,10 @@ function(holdout_module name dir)
     holdout_warnings(${name})
 endfunction()
 
+# (Plain linker flags rather than CMake's WHOLE_ARCHIVE feature, which refuses a library that
+# also arrives as an ordinary dependency of another.)
 function(holdout_link_whole target)
-    foreach(lib ${ARGN})
-        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    endforeach()
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${ARGN} -Wl,--no-whole-archive)
 endfunction()
 
 # A GoogleTest executable per folder of tests; each case is its own CTest test.

@@ -1,0 +1,43 @@
+#include "app/Session.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/DataPaths.h"
+#include "engine/data/SettingsStore.h"
+
+#include <charconv>
+
+namespace holdout {
+
+std::optional<std::string> ApplySetting(const std::string& entry) {
+    auto eq = entry.find('=');
+    if (eq == std::string::npos || eq == 0) return "--set expects KEY=VALUE, got '" + entry + "'";
+    std::string key = entry.substr(0, eq), value = entry.substr(eq + 1);
+    int number = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (!value.empty() && ec == std::errc() && end == value.data() + value.size())
+        engine::SettingsStore::Get().SetInt(key, number);
+    else engine::SettingsStore::Get().SetString(key, value);
+    return std::nullopt;
+}
+
+Session::Session(const SessionOptions& options) {
+    auto& paths = engine::DataPaths::Get();
+    for (auto& dir : options.dataOverlays) paths.AddOverlay(dir);
+    if (options.storeFile) engine::SettingsStore::Get().SetFile(*options.storeFile);
+    world_ = std::make_unique<engine::World>();
+    world_->random().Seed(options.seed);
+    world_->SetSceneBuilder(&scenes_);
+}
+
+std::optional<std::string> Session::Start(const std::optional<std::string>& scene) {
+    try {
+        world_->SetSceneList(engine::SceneFiles::ReadSceneList());
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    std::string first = scene ? *scene : (world_->sceneList().empty() ? "" : world_->sceneList().front());
+    if (first.empty()) return std::string("scenes/scenes.json: the scene list is empty");
+    return world_->LoadSceneNow(first);
+}
+
+} // namespace holdout

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/data/SceneFiles.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+// What every way of running the game shares: where data and progress live, the seed, settings
+// given on the command line.
+struct SessionOptions {
+    std::vector<std::string> dataOverlays;
+    std::optional<std::string> storeFile;
+    std::vector<std::string> settings; // KEY=VALUE
+    uint64_t seed = 1;
+    int players = 1;
+    std::optional<std::string> language;
+};
+
+// A world with the game's scene list and scene files, ready to load its first scene.
+class Session {
+public:
+    explicit Session(const SessionOptions& options);
+
+    engine::World& world() { return *world_; }
+    // Loads `scene` (or the first of the scene list) at once; the error text on failure.
+    std::optional<std::string> Start(const std::optional<std::string>& scene);
+
+private:
+    engine::SceneFiles scenes_;
+    std::unique_ptr<engine::World> world_;
+};
+
+// Applies KEY=VALUE to the settings store: an integer when the value is one, a text otherwise.
+// Returns the error text for a malformed entry.
+std::optional<std::string> ApplySetting(const std::string& entry);
+
+} // namespace holdout

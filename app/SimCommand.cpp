@@ -1,0 +1,120 @@
+#include "app/SimCommand.h"
+
+#include "app/Session.h"
+#include "engine/core/Log.h"
+#include "engine/data/StateDump.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace holdout {
+
+namespace {
+struct SimOptions {
+    SessionOptions session;
+    std::optional<std::string> scene;
+    double seconds = 10;
+    std::optional<long long> frames;
+    double fps = 60;
+    std::optional<std::string> dumpFile;
+    std::optional<double> dumpEvery;
+    bool report = false;
+};
+
+// One line a simulated second: the scene and how many objects carry each tag.
+void PrintReport(const engine::World& world) {
+    std::map<std::string, int> tags;
+    int objects = 0;
+    for (engine::GameObject* o : world.AllObjects()) {
+        ++objects;
+        if (o->activeInHierarchy() && o->tag() != "Untagged") ++tags[o->tag()];
+    }
+    std::printf("t=%6.2fs  scene %-14s objects %4d", world.time().time, world.activeScene().name.c_str(), objects);
+    for (auto& [tag, n] : tags) std::printf("  %s %d", tag.c_str(), n);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+int RunSim(const SimOptions& o) {
+    for (auto& entry : o.session.settings)
+        if (auto error = ApplySetting(entry)) {
+            engine::Log::Error(*error);
+            return 2;
+        }
+    if (o.fps <= 0) {
+        engine::Log::Error("--fps must be above 0");
+        return 2;
+    }
+    if (o.dumpEvery && !o.dumpFile) {
+        engine::Log::Error("--dump-every needs --dump FILE");
+        return 2;
+    }
+    Session session(o.session);
+    if (auto error = session.Start(o.scene)) {
+        std::fprintf(stderr, "holdout sim: %s\n", error->c_str());
+        return 1;
+    }
+    engine::World& world = session.world();
+    std::ofstream dump;
+    if (o.dumpFile) {
+        dump.open(*o.dumpFile);
+        if (!dump) {
+            engine::Log::Error("cannot write the dump file " + *o.dumpFile);
+            return 2;
+        }
+    }
+    const float dt = static_cast<float>(1.0 / o.fps);
+    const long long frames = o.frames ? *o.frames : static_cast<long long>(std::llround(o.seconds * o.fps));
+    double nextDump = o.dumpEvery ? 0.0 : -1.0;
+    double nextReport = 0;
+    for (long long f = 0; f < frames; ++f) {
+        world.Frame(dt);
+        double t = world.time().time;
+        if (o.report && t + 1e-9 >= nextReport) {
+            PrintReport(world);
+            nextReport += 1.0;
+        }
+        if (nextDump >= 0 && t + 1e-9 >= nextDump) {
+            dump << engine::StateDump::Capture(world).dump() << "\n";
+            nextDump += *o.dumpEvery;
+        }
+    }
+    if (o.dumpFile) {
+        if (o.dumpEvery) dump << engine::StateDump::Capture(world).dump() << "\n";
+        else dump << engine::StateDump::Capture(world).dump(1) << "\n";
+        if (!dump.good()) {
+            engine::Log::Error("writing the dump file " + *o.dumpFile + " failed");
+            return 2;
+        }
+    }
+    if (o.report) std::printf("simulated %.2f s in %lld frames\n", world.time().time, frames);
+    return 0;
+}
+} // namespace
+
+void AddSimCommand(CLI::App& app) {
+    auto options = std::make_shared<SimOptions>();
+    CLI::App* sim = app.add_subcommand("sim", "Run the game headless at a fixed frame time, as fast as possible");
+    sim->add_option("--scene", options->scene, "Scene to start with (default: the first of the scene list)");
+    auto* seconds = sim->add_option("--seconds", options->seconds, "Simulated seconds to run (default 10)");
+    sim->add_option("--frames", options->frames, "Frames to run instead of --seconds")->excludes(seconds);
+    sim->add_option("--fps", options->fps, "Frames per simulated second, a fixed frame time (default 60)");
+    sim->add_option("--seed", options->session.seed, "Seed of the random source (default 1)");
+    sim->add_option("--data", options->session.dataOverlays, "Directory searched before the packaged data (repeatable)");
+    sim->add_option("--store", options->session.storeFile, "Settings store file to use instead of the player's own");
+    sim->add_option("--set", options->session.settings, "KEY=VALUE set in the settings store before start (repeatable)");
+    sim->add_option("--players", options->session.players, "Number of human players, 1 to 4")->check(CLI::Range(1, 4));
+    sim->add_option("--lang", options->session.language, "Language of the texts: en or ru")->check(CLI::IsMember({"en", "ru"}));
+    sim->add_option("--dump", options->dumpFile, "Write the final state as JSON to FILE");
+    sim->add_option("--dump-every", options->dumpEvery, "With --dump: JSON lines, one state every S simulated seconds")
+        ->check(CLI::PositiveNumber);
+    sim->add_flag("--report", options->report, "Print a line every simulated second");
+    sim->callback([options] {
+        int code = RunSim(*options);
+        if (code != 0) throw CLI::RuntimeError(code);
+    });
+}
+
+} // namespace holdout

@@ -1,0 +1,11 @@
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Holdout: four heroes hold a strip of ground against waves of zombies."};
+    app.require_subcommand(1);
+    holdout::AddSimCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
