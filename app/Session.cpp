@@ -16,7 +16,8 @@ std::optional<std::string> ApplySetting(const std::string& entry) {
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (!value.empty() && ec == std::errc() && end == value.data() + value.size())
         engine::SettingsStore::Get().SetInt(key, number);
-    else engine::SettingsStore::Get().SetString(key, value);
+    else
+        engine::SettingsStore::Get().SetString(key, value);
     return std::nullopt;
 }
 

@@ -31,7 +31,8 @@ void PrintReport(const engine::World& world) {
         ++objects;
         if (o->activeInHierarchy() && o->tag() != "Untagged") ++tags[o->tag()];
     }
-    std::printf("t=%6.2fs  scene %-14s objects %4d", world.time().time, world.activeScene().name.c_str(), objects);
+    std::printf("t=%6.2fs  scene %-14s objects %4d", world.time().time, world.activeScene().name.c_str(),
+                objects);
     for (auto& [tag, n] : tags) std::printf("  %s %d", tag.c_str(), n);
     std::printf("\n");
     std::fflush(stdout);
@@ -82,8 +83,10 @@ int RunSim(const SimOptions& o) {
         }
     }
     if (o.dumpFile) {
-        if (o.dumpEvery) dump << engine::StateDump::Capture(world).dump() << "\n";
-        else dump << engine::StateDump::Capture(world).dump(1) << "\n";
+        if (o.dumpEvery)
+            dump << engine::StateDump::Capture(world).dump() << "\n";
+        else
+            dump << engine::StateDump::Capture(world).dump(1) << "\n";
         if (!dump.good()) {
             engine::Log::Error("writing the dump file " + *o.dumpFile + " failed");
             return 2;
@@ -96,19 +99,26 @@ int RunSim(const SimOptions& o) {
 
 void AddSimCommand(CLI::App& app) {
     auto options = std::make_shared<SimOptions>();
-    CLI::App* sim = app.add_subcommand("sim", "Run the game headless at a fixed frame time, as fast as possible");
+    CLI::App* sim =
+        app.add_subcommand("sim", "Run the game headless at a fixed frame time, as fast as possible");
     sim->add_option("--scene", options->scene, "Scene to start with (default: the first of the scene list)");
     auto* seconds = sim->add_option("--seconds", options->seconds, "Simulated seconds to run (default 10)");
     sim->add_option("--frames", options->frames, "Frames to run instead of --seconds")->excludes(seconds);
     sim->add_option("--fps", options->fps, "Frames per simulated second, a fixed frame time (default 60)");
     sim->add_option("--seed", options->session.seed, "Seed of the random source (default 1)");
-    sim->add_option("--data", options->session.dataOverlays, "Directory searched before the packaged data (repeatable)");
-    sim->add_option("--store", options->session.storeFile, "Settings store file to use instead of the player's own");
-    sim->add_option("--set", options->session.settings, "KEY=VALUE set in the settings store before start (repeatable)");
-    sim->add_option("--players", options->session.players, "Number of human players, 1 to 4")->check(CLI::Range(1, 4));
-    sim->add_option("--lang", options->session.language, "Language of the texts: en or ru")->check(CLI::IsMember({"en", "ru"}));
+    sim->add_option("--data", options->session.dataOverlays,
+                    "Directory searched before the packaged data (repeatable)");
+    sim->add_option("--store", options->session.storeFile,
+                    "Settings store file to use instead of the player's own");
+    sim->add_option("--set", options->session.settings,
+                    "KEY=VALUE set in the settings store before start (repeatable)");
+    sim->add_option("--players", options->session.players, "Number of human players, 1 to 4")
+        ->check(CLI::Range(1, 4));
+    sim->add_option("--lang", options->session.language, "Language of the texts: en or ru")
+        ->check(CLI::IsMember({"en", "ru"}));
     sim->add_option("--dump", options->dumpFile, "Write the final state as JSON to FILE");
-    sim->add_option("--dump-every", options->dumpEvery, "With --dump: JSON lines, one state every S simulated seconds")
+    sim->add_option("--dump-every", options->dumpEvery,
+                    "With --dump: JSON lines, one state every S simulated seconds")
         ->check(CLI::PositiveNumber);
     sim->add_flag("--report", options->report, "Print a line every simulated second");
     sim->callback([options] {

@@ -9,8 +9,7 @@ namespace engine {
 
 // A shared, read-only piece of data loaded by kind and name ("@sprites/Hero" is kind "sprites",
 // name "Hero"). T names its kind in `static constexpr const char* kAssetKind`.
-template <class T>
-struct Asset {
+template <class T> struct Asset {
     std::shared_ptr<const T> data;
     std::string name;
 
@@ -30,8 +29,7 @@ public:
     void RegisterKind(const std::string& kind, Loader loader);
     bool HasKind(const std::string& kind) const { return loaders_.count(kind) != 0; }
     std::shared_ptr<const void> Load(const std::string& kind, const std::string& name);
-    template <class T>
-    Asset<T> LoadAs(const std::string& name) {
+    template <class T> Asset<T> LoadAs(const std::string& name) {
         return {std::static_pointer_cast<const T>(Load(T::kAssetKind, name)), name};
     }
     // Forgets loaded data, so edited files are read again (tests, the --data overlay).

@@ -11,24 +11,32 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 World& Component::world() const {
     if (!owner_->world()) throw std::logic_error("a template's component has no world");
     return *owner_->world();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
-std::string Component::typeName() const { return type_ ? type_->name() : "(unregistered component)"; }
+std::string Component::typeName() const {
+    return type_ ? type_->name() : "(unregistered component)";
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     World* w = owner_->world();
     if (!w || owner_->staged_ || !owner_->activeInHierarchy()) return;
-    if (on) w->Activate(*this);
-    else w->Deactivate(*this);
+    if (on)
+        w->Activate(*this);
+    else
+        w->Deactivate(*this);
 }
 
 Behaviour::~Behaviour() {
@@ -36,7 +44,8 @@ Behaviour::~Behaviour() {
 }
 
 void Behaviour::Invoke(const std::string& operation, float delay) {
-    calls_.push_back(world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay, -1));
+    calls_.push_back(
+        world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay, -1));
 }
 
 void Behaviour::InvokeRepeating(const std::string& operation, float delay, float rate) {
@@ -45,7 +54,8 @@ void Behaviour::InvokeRepeating(const std::string& operation, float delay, float
 }
 
 void Behaviour::InvokeLater(std::function<void()> fn, float delay, float rate) {
-    calls_.push_back(world().delayedCalls().Schedule(*this, "", std::move(fn), world().time().time, delay, rate));
+    calls_.push_back(
+        world().delayedCalls().Schedule(*this, "", std::move(fn), world().time().time, delay, rate));
 }
 
 void Behaviour::CancelInvoke() {

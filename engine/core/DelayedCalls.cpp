@@ -17,8 +17,9 @@ bool Later(const std::shared_ptr<DelayedCall>& a, const std::shared_ptr<DelayedC
 }
 } // namespace
 
-std::shared_ptr<DelayedCall> DelayedCalls::Schedule(Behaviour& owner, std::string operation, std::function<void()> fn,
-                                                    double now, float delay, float rate) {
+std::shared_ptr<DelayedCall> DelayedCalls::Schedule(Behaviour& owner, std::string operation,
+                                                    std::function<void()> fn, double now, float delay,
+                                                    float rate) {
     auto call = std::make_shared<DelayedCall>();
     call->owner = &owner;
     call->ownerLife = owner.lifeline();
@@ -27,8 +28,10 @@ std::shared_ptr<DelayedCall> DelayedCalls::Schedule(Behaviour& owner, std::strin
     call->due = now + std::max(0.0f, delay);
     call->rate = rate;
     call->seq = nextSeq_++;
-    if (running_) deferred_.push_back(call);
-    else Push(call);
+    if (running_)
+        deferred_.push_back(call);
+    else
+        Push(call);
     return call;
 }
 
@@ -55,15 +58,17 @@ void DelayedCalls::RunDue(double now) {
             call->cancelled = true; // done: no longer pending for IsInvoking
             std::erase(owner.calls_, call);
         }
-        owner.world().Guarded(owner, call->operation.empty() ? "a delayed routine" : call->operation.c_str(), [&] {
-            if (call->fn) {
-                call->fn();
-            } else if (!owner.type() || !owner.type()->CallOperation(owner, call->operation, nullptr)) {
-                Log::WarningOnce("invoke:" + owner.typeName() + ":" + call->operation,
-                                 "delayed call: " + owner.typeName() + " on '" + owner.gameObject().name() +
-                                     "' has no operation '" + call->operation + "'");
-            }
-        });
+        owner.world().Guarded(
+            owner, call->operation.empty() ? "a delayed routine" : call->operation.c_str(), [&] {
+                if (call->fn) {
+                    call->fn();
+                } else if (!owner.type() || !owner.type()->CallOperation(owner, call->operation, nullptr)) {
+                    Log::WarningOnce("invoke:" + owner.typeName() + ":" + call->operation,
+                                     "delayed call: " + owner.typeName() + " on '" +
+                                         owner.gameObject().name() + "' has no operation '" +
+                                         call->operation + "'");
+                }
+            });
         if (repeats && !call->cancelled && call->ownerLife.alive()) {
             if (call->rate > 0) {
                 call->due += call->rate;
@@ -80,9 +85,8 @@ void DelayedCalls::RunDue(double now) {
 }
 
 size_t DelayedCalls::pendingCount() const {
-    return static_cast<size_t>(std::count_if(heap_.begin(), heap_.end(), [](auto& c) {
-        return !c->cancelled && c->ownerLife.alive();
-    }));
+    return static_cast<size_t>(std::count_if(heap_.begin(), heap_.end(),
+                                             [](auto& c) { return !c->cancelled && c->ownerLife.alive(); }));
 }
 
 void DelayedCalls::Clear() {

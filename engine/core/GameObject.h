@@ -38,8 +38,7 @@ public:
     uint64_t serial() const { return serial_; }
     bool destroyQueued() const { return destroyQueued_; }
 
-    template <class T>
-    T* AddComponent() {
+    template <class T> T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
         Attach(std::move(c), TypeInfoOf<T>());
@@ -47,14 +46,12 @@ public:
     }
     Component* AddComponent(const TypeInfo& type);
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -62,8 +59,7 @@ public:
     }
     Component* GetComponentByTypeName(std::string_view typeName) const;
     // Depth first, this object first.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitDescendants(includeInactive, [&](const GameObject& o) {
             found = o.GetComponent<T>();
@@ -71,8 +67,7 @@ public:
         });
         return found;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitDescendants(includeInactive, [&](const GameObject& o) {
             for (T* t : o.GetComponents<T>()) out.push_back(t);
@@ -81,8 +76,7 @@ public:
         return out;
     }
     // This object first, then up through its parents.
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (Transform* t = transform_; t; t = t->parent())
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
@@ -91,8 +85,7 @@ public:
 
     // Visits this object and its descendants depth first, parent before children; the visitor
     // returns false to stop. Inactive objects (and everything below them) are skipped unless asked.
-    template <class F>
-    bool VisitDescendants(bool includeInactive, F&& visit) const {
+    template <class F> bool VisitDescendants(bool includeInactive, F&& visit) const {
         if (!includeInactive && !activeInHierarchy()) return true;
         if (!visit(*this)) return false;
         for (Transform* child : transform_->children())
@@ -107,8 +100,7 @@ private:
     friend class TemplateStore;
 
     explicit GameObject(World* world, std::string name);
-    template <class T>
-    static const TypeInfo* TypeInfoOf();
+    template <class T> static const TypeInfo* TypeInfoOf();
     void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void RefreshActivation(bool wasActive);
 
@@ -118,7 +110,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
-    bool staged_ = false;    // built by a scene load that has not been committed yet
+    bool staged_ = false;     // built by a scene load that has not been committed yet
     bool persistent_ = false; // kept across scene loads
     uint64_t serial_ = 0;
     size_t slot_ = 0; // index in the world's object list

@@ -24,10 +24,13 @@ constexpr size_t kRecentLimit = 512;
 void Log::Write(LogLevel level, const std::string& text) {
     auto& s = State();
     if (!s.quiet) {
-        const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+        const char* prefix = level == LogLevel::Error     ? "error: "
+                             : level == LogLevel::Warning ? "warning: "
+                                                          : "";
         std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     }
-    if (s.recent.size() >= kRecentLimit) s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+    if (s.recent.size() >= kRecentLimit)
+        s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
     s.recent.push_back({level, text});
     auto sinks = s.sinks; // a sink may remove itself
     for (auto& [id, sink] : sinks) sink(s.recent.back());
@@ -37,9 +40,15 @@ void Log::WarningOnce(const std::string& key, const std::string& text) {
     if (State().onceKeys.insert(key).second) Warning(text);
 }
 
-const std::vector<LogEntry>& Log::Recent() { return State().recent; }
-void Log::ClearRecent() { State().recent.clear(); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+const std::vector<LogEntry>& Log::Recent() {
+    return State().recent;
+}
+void Log::ClearRecent() {
+    State().recent.clear();
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
@@ -47,6 +56,8 @@ int Log::AddSink(Sink sink) {
     return s.nextSink++;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 } // namespace engine

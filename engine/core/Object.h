@@ -17,7 +17,9 @@ class Lifeline {
 public:
     Lifeline() = default;
     explicit Lifeline(LifeBlock* b) : block_(b) {}
-    Lifeline(const Lifeline& o) : block_(o.block_) { if (block_) ++block_->refs; }
+    Lifeline(const Lifeline& o) : block_(o.block_) {
+        if (block_) ++block_->refs;
+    }
     Lifeline(Lifeline&& o) noexcept : block_(std::exchange(o.block_, nullptr)) {}
     Lifeline& operator=(Lifeline o) noexcept {
         std::swap(block_, o.block_);
@@ -27,7 +29,9 @@ public:
         if (block_ && --block_->refs == 0) delete block_;
     }
     bool alive() const { return block_ && block_->alive; }
-    void Kill() const { if (block_) block_->alive = false; }
+    void Kill() const {
+        if (block_) block_->alive = false;
+    }
 
 private:
     LifeBlock* block_ = nullptr;

@@ -7,12 +7,18 @@ namespace engine {
 
 std::string DescribeJson(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "nothing (null)";
-    case Json::value_t::boolean: return std::string("the flag ") + (j.get<bool>() ? "true" : "false");
-    case Json::value_t::string: return "the text " + j.dump();
-    case Json::value_t::array: return "a list of " + std::to_string(j.size());
-    case Json::value_t::object: return "an object";
-    default: return "the number " + j.dump();
+    case Json::value_t::null:
+        return "nothing (null)";
+    case Json::value_t::boolean:
+        return std::string("the flag ") + (j.get<bool>() ? "true" : "false");
+    case Json::value_t::string:
+        return "the text " + j.dump();
+    case Json::value_t::array:
+        return "a list of " + std::to_string(j.size());
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "the number " + j.dump();
     }
 }
 
@@ -28,7 +34,8 @@ Json ReferenceText(const GameObject* object) {
     if (root->isTemplate()) {
         // Template roots are named after their file.
         auto slash = path.find('/');
-        return "@templates/" + (slash == std::string::npos ? path : path.substr(0, slash) + "#" + path.substr(slash + 1));
+        return "@templates/" +
+               (slash == std::string::npos ? path : path.substr(0, slash) + "#" + path.substr(slash + 1));
     }
     return "#" + path;
 }
@@ -55,9 +62,11 @@ void FieldCodec<Color>::Load(const Json& j, Color& v, LoadContext&) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
-        bool ok = s.size() >= 7 && s[0] == '#' && s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        ok = ok && (s.size() == 7 ? std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3
-                                  : s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+        bool ok = s.size() >= 7 && s[0] == '#' &&
+                  s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        ok = ok &&
+             (s.size() == 7 ? std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3
+                            : s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
         if (!ok) throw LoadError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + DescribeJson(j));
         v = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         return;
@@ -72,7 +81,8 @@ void FieldCodec<Ref<GameObject>>::Load(const Json& j, Ref<GameObject>& v, LoadCo
         v = nullptr;
         return;
     }
-    if (!j.is_string()) throw LoadError("expected a reference \"#Name\" or \"@templates/Name\", found " + DescribeJson(j));
+    if (!j.is_string())
+        throw LoadError("expected a reference \"#Name\" or \"@templates/Name\", found " + DescribeJson(j));
     v = ctx.ResolveObject(j.get<std::string>());
 }
 
@@ -99,7 +109,8 @@ std::string FieldSet::Names() const {
     return out.empty() ? "(none)" : out;
 }
 
-void FieldSet::LoadObject(void* owner, const Json& j, LoadContext& ctx, const std::vector<std::string>& ignore) const {
+void FieldSet::LoadObject(void* owner, const Json& j, LoadContext& ctx,
+                          const std::vector<std::string>& ignore) const {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (std::find(ignore.begin(), ignore.end(), key) != ignore.end()) continue;
@@ -131,7 +142,9 @@ void FieldSet::RemapAll(void* owner, const RemapContext& ctx) const {
 
 // ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<Component> TypeInfo::Create() const { return factory_(); }
+std::unique_ptr<Component> TypeInfo::Create() const {
+    return factory_();
+}
 
 void TypeInfo::Resolve() const {
     if (resolved_) return;
@@ -143,7 +156,9 @@ void TypeInfo::Resolve() const {
         merged.Append(base->fields());
         for (auto& name : base->OperationNames())
             if (!operations_.count(name))
-                operations_[name] = [base, name](Component& c, const std::string* arg) { base->CallOperation(c, name, arg); };
+                operations_[name] = [base, name](Component& c, const std::string* arg) {
+                    base->CallOperation(c, name, arg);
+                };
     }
     for (auto& e : fields_.entries()) merged.Add(e.field, e.adapt);
     fields_ = std::move(merged);

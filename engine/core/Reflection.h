@@ -40,8 +40,7 @@ public:
 class RemapContext {
 public:
     std::unordered_map<const Object*, Object*> map;
-    template <class T>
-    T* Map(T* original) const {
+    template <class T> T* Map(T* original) const {
         auto it = map.find(original);
         return it == map.end() ? original : static_cast<T*>(it->second);
     }
@@ -52,21 +51,23 @@ Json ReferenceText(const GameObject* object);
 std::string DescribeJson(const Json& j); // "a number", "the text \"x\"", ...
 
 // How a field type is read from data, written to a dump, and fixed up after a copy.
-template <class T, class Enable = void>
-struct FieldCodec;
+template <class T, class Enable = void> struct FieldCodec;
 
 namespace detail {
-template <class T>
-T NumberFrom(const Json& j) {
+template <class T> T NumberFrom(const Json& j) {
     if (j.is_boolean()) return static_cast<T>(j.get<bool>() ? 1 : 0);
     if (!j.is_number()) throw LoadError("expected a number, found " + DescribeJson(j));
     if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))))
+        if (!j.is_number_integer() &&
+            !(j.is_number_float() &&
+              j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))))
             throw LoadError("expected a whole number, found " + DescribeJson(j));
         long long v = j.is_number_float() ? static_cast<long long>(j.get<double>()) : j.get<long long>();
-        if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX))
+        if (j.is_number_unsigned() &&
+            j.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX))
             throw LoadError("number out of range: " + j.dump());
-        if (v < static_cast<long long>(std::numeric_limits<T>::min()) || v > static_cast<long long>(std::numeric_limits<T>::max()))
+        if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+            v > static_cast<long long>(std::numeric_limits<T>::max()))
             throw LoadError("number out of range: " + j.dump());
         return static_cast<T>(v);
     } else {
@@ -82,26 +83,26 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static void Remap(T&, const RemapContext&) {}
 };
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static void Load(const Json& j, bool& v, LoadContext&) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) v = j.get<long long>() == 1;
-        else throw LoadError("expected true or false, found " + DescribeJson(j));
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1))
+            v = j.get<long long>() == 1;
+        else
+            throw LoadError("expected true or false, found " + DescribeJson(j));
     }
     static Json Dump(const bool& v) { return v; }
     static void Remap(bool&, const RemapContext&) {}
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Load(const Json& j, T& v, LoadContext&) { v = static_cast<T>(detail::NumberFrom<int>(j)); }
     static Json Dump(const T& v) { return static_cast<int>(v); }
     static void Remap(T&, const RemapContext&) {}
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static void Load(const Json& j, std::string& v, LoadContext&) {
         if (!j.is_string()) throw LoadError("expected a text, found " + DescribeJson(j));
         v = j.get<std::string>();
@@ -110,30 +111,26 @@ struct FieldCodec<std::string> {
     static void Remap(std::string&, const RemapContext&) {}
 };
 
-template <>
-struct FieldCodec<Vec2> {
+template <> struct FieldCodec<Vec2> {
     static void Load(const Json& j, Vec2& v, LoadContext&);
     static Json Dump(const Vec2& v) { return Json::array({v.x, v.y}); }
     static void Remap(Vec2&, const RemapContext&) {}
 };
 
-template <>
-struct FieldCodec<Vec3> {
+template <> struct FieldCodec<Vec3> {
     static void Load(const Json& j, Vec3& v, LoadContext&);
     static Json Dump(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
     static void Remap(Vec3&, const RemapContext&) {}
 };
 
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
     static void Load(const Json& j, Color& v, LoadContext&);
     static Json Dump(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
     static void Remap(Color&, const RemapContext&) {}
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
     static void Load(const Json& j, std::vector<T>& v, LoadContext& ctx) {
         if (!j.is_array()) throw LoadError("expected a list, found " + DescribeJson(j));
         std::vector<T> out(j.size());
@@ -158,8 +155,7 @@ struct FieldCodec<std::vector<T>> {
 
 // vector<bool> has no element references; store flags as a plain list of bytes instead.
 
-template <>
-struct FieldCodec<Ref<GameObject>> {
+template <> struct FieldCodec<Ref<GameObject>> {
     static void Load(const Json& j, Ref<GameObject>& v, LoadContext& ctx);
     static Json Dump(const Ref<GameObject>& v) { return ReferenceText(v.get()); }
     static void Remap(Ref<GameObject>& v, const RemapContext& ctx) {
@@ -167,8 +163,7 @@ struct FieldCodec<Ref<GameObject>> {
     }
 };
 
-template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Load(const Json& j, Ref<T>& v, LoadContext& ctx) {
         Ref<GameObject> object;
         FieldCodec<Ref<GameObject>>::Load(j, object, ctx);
@@ -177,7 +172,9 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             return;
         }
         T* c = object->GetComponent<T>();
-        if (!c) throw LoadError("the object " + ReferenceText(object.get()).dump() + " has no component of the type this field needs");
+        if (!c)
+            throw LoadError("the object " + ReferenceText(object.get()).dump() +
+                            " has no component of the type this field needs");
         v = c;
     }
     static Json Dump(const Ref<T>& v) { return v ? ReferenceText(&v->gameObject()) : Json(); }
@@ -186,8 +183,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
 };
 
-template <class T>
-struct FieldCodec<Asset<T>> {
+template <class T> struct FieldCodec<Asset<T>> {
     static void Load(const Json& j, Asset<T>& v, LoadContext& ctx) {
         if (j.is_null()) {
             v = {};
@@ -222,14 +218,15 @@ private:
     std::string name_;
 };
 
-template <class Owner, class M>
-class MemberField final : public FieldBase {
+template <class Owner, class M> class MemberField final : public FieldBase {
 public:
     MemberField(std::string name, M Owner::*member) : FieldBase(std::move(name)), member_(member) {}
     void Load(void* o, const Json& j, LoadContext& ctx) const override {
         FieldCodec<M>::Load(j, static_cast<Owner*>(o)->*member_, ctx);
     }
-    Json Dump(const void* o) const override { return FieldCodec<M>::Dump(static_cast<const Owner*>(o)->*member_); }
+    Json Dump(const void* o) const override {
+        return FieldCodec<M>::Dump(static_cast<const Owner*>(o)->*member_);
+    }
     void Copy(const void* from, void* to) const override {
         static_cast<Owner*>(to)->*member_ = static_cast<const Owner*>(from)->*member_;
     }
@@ -252,12 +249,15 @@ public:
     };
 
     void Add(std::shared_ptr<FieldBase> field, Adapter adapt);
-    void Append(const FieldSet& base) { entries_.insert(entries_.end(), base.entries_.begin(), base.entries_.end()); }
+    void Append(const FieldSet& base) {
+        entries_.insert(entries_.end(), base.entries_.begin(), base.entries_.end());
+    }
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry* Find(std::string_view name) const;
 
     // Reads every key of a JSON object into its field. Unknown keys are errors, except `ignore`.
-    void LoadObject(void* owner, const Json& j, LoadContext& ctx, const std::vector<std::string>& ignore = {}) const;
+    void LoadObject(void* owner, const Json& j, LoadContext& ctx,
+                    const std::vector<std::string>& ignore = {}) const;
     Json DumpObject(const void* owner) const;
     void CopyAll(const void* from, void* to) const;
     void RemapAll(void* owner, const RemapContext& ctx) const;
@@ -271,8 +271,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Plain records with fields (SpawnObject and the like)
 
-template <class S>
-struct StructInfo {
+template <class S> struct StructInfo {
     static FieldSet& Fields() {
         static FieldSet fields;
         return fields;
@@ -280,11 +279,9 @@ struct StructInfo {
     static inline bool registered = false;
 };
 
-template <class S>
-class StructBuilder {
+template <class S> class StructBuilder {
 public:
-    template <class M, class B>
-    StructBuilder& Field(std::string name, M B::*member) {
+    template <class M, class B> StructBuilder& Field(std::string name, M B::*member) {
         StructInfo<S>::Fields().Add(std::make_shared<MemberField<B, M>>(std::move(name), member),
                                     [](void* p) -> void* { return static_cast<B*>(static_cast<S*>(p)); });
         return *this;
@@ -292,17 +289,23 @@ public:
 };
 
 template <class S>
-struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && std::is_default_constructible_v<S> &&
-                                      requires { S::kReflectedRecord; }>> {
-    static void Load(const Json& j, S& v, LoadContext& ctx) {
-        if (!j.is_object()) throw LoadError("expected an object with fields " + StructInfo<S>::Fields().Names() + ", found " + DescribeJson(j));
-        S out{};
-        StructInfo<S>::Fields().LoadObject(&out, j, ctx);
-        v = std::move(out);
-    }
-    static Json Dump(const S& v) { return StructInfo<S>::Fields().DumpObject(&v); }
-    static void Remap(S& v, const RemapContext& ctx) { StructInfo<S>::Fields().RemapAll(&v, ctx); }
-};
+    struct FieldCodec < S,
+    std::enable_if_t < std::is_class_v<S>&& std::is_default_constructible_v<S>&& requires {
+    S::kReflectedRecord;
+} >> {static void Load(const Json& j, S& v, LoadContext& ctx){if (!j.is_object()) throw LoadError(
+         "expected an object with fields " + StructInfo<S>::Fields().Names() + ", found " + DescribeJson(j));
+S out{};
+StructInfo<S>::Fields().LoadObject(&out, j, ctx);
+v = std::move(out);
+} // namespace engine
+static Json Dump(const S& v) {
+    return StructInfo<S>::Fields().DumpObject(&v);
+}
+static void Remap(S& v, const RemapContext& ctx) {
+    StructInfo<S>::Fields().RemapAll(&v, ctx);
+}
+}
+;
 
 // ---------------------------------------------------------------------------------------------
 // Component types
@@ -359,34 +362,31 @@ private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
 };
 
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M, class B>
-    TypeBuilder& Field(std::string name, M B::*member) {
+    template <class M, class B> TypeBuilder& Field(std::string name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
-        info_.fields().Add(std::make_shared<MemberField<B, M>>(std::move(name), member),
-                           [](void* c) -> void* { return static_cast<B*>(static_cast<T*>(static_cast<Component*>(c))); });
+        info_.fields().Add(
+            std::make_shared<MemberField<B, M>>(std::move(name), member),
+            [](void* c) -> void* { return static_cast<B*>(static_cast<T*>(static_cast<Component*>(c))); });
         return *this;
     }
     // Takes over the fields and operations of a registered base class. Resolved on first use, as
     // static registration runs in no set order across files.
-    template <class B>
-    TypeBuilder& Base() {
+    template <class B> TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);
         info_.AddBase([] { return TypeSlot<B>::info; });
         return *this;
     }
-    template <class R, class B>
-    TypeBuilder& Op(std::string name, R (B::*fn)()) {
-        info_.AddOperation(std::move(name), [fn](Component& c, const std::string*) { (static_cast<T&>(c).*fn)(); });
+    template <class R, class B> TypeBuilder& Op(std::string name, R (B::*fn)()) {
+        info_.AddOperation(std::move(name),
+                           [fn](Component& c, const std::string*) { (static_cast<T&>(c).*fn)(); });
         return *this;
     }
     template <class R, class B, class A>
-        requires std::is_constructible_v<A, const std::string&>
-    TypeBuilder& Op(std::string name, R (B::*fn)(A)) {
+    requires std::is_constructible_v<A, const std::string&> TypeBuilder& Op(std::string name, R (B::*fn)(A)) {
         info_.AddOperation(std::move(name), [fn](Component& c, const std::string* arg) {
             static const std::string empty;
             (static_cast<T&>(c).*fn)(arg ? *arg : empty);
@@ -398,18 +398,17 @@ private:
     TypeInfo& info_;
 };
 
-template <class T>
-struct TypeRegistrar {
+template <class T> struct TypeRegistrar {
     TypeRegistrar(const char* name, void (*describe)(TypeBuilder<T>&)) {
-        TypeInfo& info = TypeRegistry::Get().Add(name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        TypeInfo& info =
+            TypeRegistry::Get().Add(name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
         TypeSlot<T>::info = &info;
         TypeBuilder<T> builder(info);
         describe(builder);
     }
 };
 
-template <class S>
-struct RecordRegistrar {
+template <class S> struct RecordRegistrar {
     explicit RecordRegistrar(void (*describe)(StructBuilder<S>&)) {
         StructBuilder<S> builder;
         describe(builder);

@@ -10,14 +10,15 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 
-template <class V, class T>
-void EraseOne(V& v, T* item) {
+template <class V, class T> void EraseOne(V& v, T* item) {
     auto it = std::find(v.begin(), v.end(), item);
     if (it != v.end()) v.erase(it);
 }
 } // namespace
 
-World::World() : previousCurrent_(gCurrent) { gCurrent = this; }
+World::World() : previousCurrent_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     // Tear down without callbacks: the game is over.
@@ -33,7 +34,9 @@ World& World::Current() {
     return *gCurrent;
 }
 
-World* World::TryCurrent() { return gCurrent; }
+World* World::TryCurrent() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Objects
@@ -64,14 +67,18 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
     return o;
 }
 
-void World::IndexName(GameObject& o) { byName_[o.name_].push_back(&o); }
+void World::IndexName(GameObject& o) {
+    byName_[o.name_].push_back(&o);
+}
 void World::UnindexName(GameObject& o) {
     auto it = byName_.find(o.name_);
     if (it == byName_.end()) return;
     EraseOne(it->second, &o);
     if (it->second.empty()) byName_.erase(it);
 }
-void World::IndexTag(GameObject& o) { byTag_[o.tag_].push_back(&o); }
+void World::IndexTag(GameObject& o) {
+    byTag_[o.tag_].push_back(&o);
+}
 void World::UnindexTag(GameObject& o) {
     auto it = byTag_.find(o.tag_);
     if (it == byTag_.end()) return;
@@ -110,8 +117,10 @@ void World::PropagateActivation(GameObject& o, bool nowActive) {
     // Index loop: a callback may add components.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (nowActive) Activate(c);
-        else Deactivate(c);
+        if (nowActive)
+            Activate(c);
+        else
+            Deactivate(c);
     }
     auto children = o.transform_->children();
     for (Transform* child : children)
@@ -157,7 +166,9 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
     for (size_t i = 1; i < original.components_.size(); ++i) {
         const Component& from = *original.components_[i];
         if (!from.type_) {
-            Log::WarningOnce("clone:" + original.name_, "'" + original.name_ + "' has a component of an unregistered type; its copy goes without it");
+            Log::WarningOnce("clone:" + original.name_,
+                             "'" + original.name_ +
+                                 "' has a component of an unregistered type; its copy goes without it");
             continue;
         }
         Component* to = copy->AddComponent(*from.type_);
@@ -165,7 +176,8 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
         from.type_->fields().CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
         remap.map[&from] = to;
     }
-    for (Transform* child : original.transform_->children()) CloneTree(child->gameObject(), copy->transform_, remap);
+    for (Transform* child : original.transform_->children())
+        CloneTree(child->gameObject(), copy->transform_, remap);
     return copy;
 }
 
@@ -207,7 +219,8 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     if (component == component->owner_->transform_) {
-        Log::Error("a transform cannot be destroyed on its own; destroy '" + component->owner_->name() + "' instead");
+        Log::Error("a transform cannot be destroyed on its own; destroy '" + component->owner_->name() +
+                   "' instead");
         return;
     }
     component->destroyQueued_ = true;
@@ -244,7 +257,9 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-size_t World::CountWithTag(std::string_view tag) const { return FindGameObjectsWithTag(tag).size(); }
+size_t World::CountWithTag(std::string_view tag) const {
+    return FindGameObjectsWithTag(tag).size();
+}
 
 size_t World::CountWithName(std::string_view name) const {
     auto it = byName_.find(std::string(name));
@@ -354,7 +369,9 @@ void World::DestroyQueued() {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void World::LoadScene(int index) {
     if (index < 0 || index >= static_cast<int>(sceneList_.size())) {
@@ -376,7 +393,9 @@ int World::AddSceneLoadedHandler(std::function<void(const SceneInfo&)> handler) 
     return nextHandler_++;
 }
 
-void World::RemoveSceneLoadedHandler(int id) { sceneLoadedHandlers_.erase(id); }
+void World::RemoveSceneLoadedHandler(int id) {
+    sceneLoadedHandlers_.erase(id);
+}
 
 bool World::PerformLoad(const std::string& name) {
     if (!builder_) {
@@ -432,7 +451,9 @@ bool World::PerformLoad(const std::string& name) {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void World::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 void World::ReportCallbackFailure(Component& c, const char* what, const char* message) {
     Log::Error(std::string(what) + " of " + c.typeName() + " on '" + c.gameObject().name() + "': " + message);

@@ -69,7 +69,8 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
     // Deep copy of a template or of a live object. References between objects of the copied tree
     // are pointed at their copies. The copy is named after the original plus "(Clone)".
-    GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation,
+                            Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // Takes effect at the end of the frame (children go too), then OnDestroy runs.
     void Destroy(GameObject* object);
@@ -82,16 +83,14 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithName(std::string_view name) const;
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_)
             if (o && !o->staged_ && (includeInactive || o->activeInHierarchy()))
                 for (T* c : o->GetComponents<T>()) out.push_back(c);
         return out;
     }
-    template <class T>
-    T* FindObjectOfType() const {
+    template <class T> T* FindObjectOfType() const {
         for (auto& o : objects_)
             if (o && !o->staged_ && o->activeInHierarchy())
                 if (T* c = o->GetComponent<T>()) return c;
@@ -123,16 +122,14 @@ public:
     // --- systems
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
-    template <class T>
-    T* GetSystem() const {
+    template <class T> T* GetSystem() const {
         for (auto* s : systems_)
             if (auto* t = dynamic_cast<T*>(s)) return t;
         return nullptr;
     }
     // The world's system of type T, created (and owned by the world) on first use. Components
     // reach their module this way, so a world has only the modules its objects use.
-    template <class T>
-    T& RequireSystem() {
+    template <class T> T& RequireSystem() {
         if (T* t = GetSystem<T>()) return *t;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
@@ -144,8 +141,7 @@ public:
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
     // Runs a callback of a component, reporting instead of propagating what it throws.
-    template <class F>
-    void Guarded(Component& c, const char* what, F&& fn) {
+    template <class F> void Guarded(Component& c, const char* what, F&& fn) {
         try {
             fn();
         } catch (const std::exception& e) {
@@ -189,7 +185,7 @@ private:
     size_t removedObjects_ = 0;
     std::vector<Behaviour*> behaviours_; // creation order; null where removed
     size_t removedBehaviours_ = 0;
-    int suppressActivation_ = 0;         // > 0 while a copy is being assembled
+    int suppressActivation_ = 0; // > 0 while a copy is being assembled
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -40,8 +40,8 @@ DataPaths::DataPaths() {
         return;
     }
     fs::path exeDir = ExecutableDir();
-    for (fs::path candidate : {exeDir / "assets", exeDir.parent_path() / "share/holdout", fs::path(HOLDOUT_INSTALL_DATADIR),
-                               fs::path(HOLDOUT_SOURCE_ASSETS)})
+    for (fs::path candidate : {exeDir / "assets", exeDir.parent_path() / "share/holdout",
+                               fs::path(HOLDOUT_INSTALL_DATADIR), fs::path(HOLDOUT_SOURCE_ASSETS)})
         if (IsDir(candidate)) {
             dataDir_ = candidate;
             return;

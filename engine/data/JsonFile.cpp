@@ -9,8 +9,10 @@ namespace {
 std::string LineAndColumn(const std::string& text, size_t byte) {
     size_t line = 1, column = 1;
     for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line, column = 1;
-        else ++column;
+        if (text[i] == '\n')
+            ++line, column = 1;
+        else
+            ++column;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -21,7 +23,9 @@ Json* FindByKey(Json& list, const char* key, const Json& value) {
     return nullptr;
 }
 
-bool Removes(const Json& j) { return j.is_object() && j.contains("remove") && j["remove"] == true; }
+bool Removes(const Json& j) {
+    return j.is_object() && j.contains("remove") && j["remove"] == true;
+}
 
 void MergeComponents(Json& base, const Json& over) {
     if (!over.is_array()) throw LoadError("\"components\" must be a list, found " + DescribeJson(over));
@@ -50,8 +54,8 @@ Json ReadJsonFile(const std::filesystem::path& path, const std::string& displayN
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         auto detail = what.find("syntax error");
-        throw LoadError(displayName + ": not valid JSON at " + LineAndColumn(*text, e.byte ? e.byte - 1 : 0) + " (" +
-                        (detail == std::string::npos ? what : what.substr(detail)) + ")");
+        throw LoadError(displayName + ": not valid JSON at " + LineAndColumn(*text, e.byte ? e.byte - 1 : 0) +
+                        " (" + (detail == std::string::npos ? what : what.substr(detail)) + ")");
     }
 }
 
@@ -65,17 +69,22 @@ void MergeObjectList(Json& base, const Json& over) {
             if (match) base.erase(base.begin() + (match - &base[0]));
             continue;
         }
-        if (match) MergeObject(*match, o);
-        else base.push_back(o);
+        if (match)
+            MergeObject(*match, o);
+        else
+            base.push_back(o);
     }
 }
 
 void MergeObject(Json& base, const Json& over) {
     if (!over.is_object()) throw LoadError("expected an object, found " + DescribeJson(over));
     for (auto it = over.begin(); it != over.end(); ++it) {
-        if (it.key() == "components") MergeComponents(base["components"], it.value());
-        else if (it.key() == "children") MergeObjectList(base["children"], it.value());
-        else base[it.key()] = it.value();
+        if (it.key() == "components")
+            MergeComponents(base["components"], it.value());
+        else if (it.key() == "children")
+            MergeObjectList(base["children"], it.value());
+        else
+            base[it.key()] = it.value();
     }
 }
 

@@ -10,30 +10,36 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+const std::vector<std::string> kObjectKeys{"name",     "tag",   "layer",      "active",  "position",
+                                           "rotation", "scale", "components", "children"};
 
 std::string PathOf(const GameObject& o) {
     std::string path = o.name();
-    for (Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 
 std::string KnownLayers() {
     std::string out;
     for (int i = 0; i < Layers::kCount; ++i)
-        if (!Layers::Get().LayerToName(i).empty()) out += (out.empty() ? "" : ", ") + Layers::Get().LayerToName(i);
+        if (!Layers::Get().LayerToName(i).empty())
+            out += (out.empty() ? "" : ", ") + Layers::Get().LayerToName(i);
     return out;
 }
 } // namespace
 
 Json ExpandTemplates(const Json& description, const std::string& fileName, int depth) {
-    if (!description.is_object()) throw LoadError(fileName + ": expected an object description, found " + DescribeJson(description));
+    if (!description.is_object())
+        throw LoadError(fileName + ": expected an object description, found " + DescribeJson(description));
     if (depth > 16) throw LoadError(fileName + ": templates based on each other in a loop");
     Json out;
     if (description.contains("template")) {
         const Json& name = description["template"];
-        if (!name.is_string()) throw LoadError(fileName + ": \"template\" must be a template name, found " + DescribeJson(name));
-        out = ExpandTemplates(TemplateStore::Get().Description(name.get<std::string>()), "templates/" + name.get<std::string>() + ".json", depth + 1);
+        if (!name.is_string())
+            throw LoadError(fileName + ": \"template\" must be a template name, found " + DescribeJson(name));
+        out = ExpandTemplates(TemplateStore::Get().Description(name.get<std::string>()),
+                              "templates/" + name.get<std::string>() + ".json", depth + 1);
         Json over = description;
         over.erase("template");
         MergeObject(out, over);
@@ -41,7 +47,9 @@ Json ExpandTemplates(const Json& description, const std::string& fileName, int d
         out = description;
     }
     if (out.contains("children")) {
-        if (!out["children"].is_array()) throw LoadError(fileName + ": \"children\" must be a list, found " + DescribeJson(out["children"]));
+        if (!out["children"].is_array())
+            throw LoadError(fileName + ": \"children\" must be a list, found " +
+                            DescribeJson(out["children"]));
         for (auto& child : out["children"]) child = ExpandTemplates(child, fileName, depth);
     }
     return out;
@@ -59,18 +67,24 @@ void ObjectFileBuilder::Fail(const GameObject* object, const std::string& what) 
 }
 
 GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
-    if (!d.is_object()) Fail(parent ? &parent->gameObject() : nullptr, "expected an object description, found " + DescribeJson(d));
+    if (!d.is_object())
+        Fail(parent ? &parent->gameObject() : nullptr,
+             "expected an object description, found " + DescribeJson(d));
     if (!d.contains("name") || !d["name"].is_string())
         Fail(parent ? &parent->gameObject() : nullptr, "an object has no \"name\" text");
     GameObject* o = create_(d["name"].get<std::string>(), parent);
     built_.push_back(o);
     for (auto it = d.begin(); it != d.end(); ++it)
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
-            Fail(o, "unknown key '" + it.key() + "' (an object has: name, tag, layer, active, position, rotation, scale, components, children, template)");
+            Fail(o, "unknown key '" + it.key() +
+                        "' (an object has: name, tag, layer, active, position, rotation, scale, components, "
+                        "children, template)");
 
     struct Ignore : LoadContext {
         GameObject* ResolveObject(const std::string&) override { return nullptr; }
-        std::shared_ptr<const void> ResolveAsset(const std::string&, const std::string&) override { return nullptr; }
+        std::shared_ptr<const void> ResolveAsset(const std::string&, const std::string&) override {
+            return nullptr;
+        }
     } noRefs;
     try {
         if (d.contains("tag")) {
@@ -87,7 +101,8 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
             } else {
                 int index = 0;
                 FieldCodec<int>::Load(l, index, noRefs);
-                if (index < 0 || index >= Layers::kCount) Fail(o, "layer number out of range 0..31: " + l.dump());
+                if (index < 0 || index >= Layers::kCount)
+                    Fail(o, "layer number out of range 0..31: " + l.dump());
                 o->SetLayer(index);
             }
         }
@@ -109,8 +124,10 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
         }
         if (d.contains("scale")) {
             Vec3 s{1, 1, 1};
-            if (d["scale"].is_number()) s = {d["scale"].get<float>(), d["scale"].get<float>(), 1};
-            else FieldCodec<Vec3>::Load(d["scale"], s, noRefs);
+            if (d["scale"].is_number())
+                s = {d["scale"].get<float>(), d["scale"].get<float>(), 1};
+            else
+                FieldCodec<Vec3>::Load(d["scale"], s, noRefs);
             if (d["scale"].is_array() && d["scale"].size() == 2) s.z = 1;
             t.SetLocalScale(s);
         }
@@ -120,9 +137,11 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
     }
 
     if (d.contains("components")) {
-        if (!d["components"].is_array()) Fail(o, "\"components\" must be a list, found " + DescribeJson(d["components"]));
+        if (!d["components"].is_array())
+            Fail(o, "\"components\" must be a list, found " + DescribeJson(d["components"]));
         for (auto& c : d["components"]) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) Fail(o, "every component needs a \"type\" text");
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                Fail(o, "every component needs a \"type\" text");
             std::string typeName = c["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Get().Find(typeName);
             if (!type) Fail(o, "unknown component type '" + typeName + "'");
@@ -130,7 +149,8 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
             Json fields = c;
             fields.erase("type");
             if (fields.contains("enabled")) {
-                if (!fields["enabled"].is_boolean()) Fail(o, "component '" + typeName + "': \"enabled\" must be true or false");
+                if (!fields["enabled"].is_boolean())
+                    Fail(o, "component '" + typeName + "': \"enabled\" must be true or false");
                 component->SetEnabled(fields["enabled"].get<bool>());
                 fields.erase("enabled");
             }
@@ -138,7 +158,8 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
         }
     }
     if (d.contains("children")) {
-        if (!d["children"].is_array()) Fail(o, "\"children\" must be a list, found " + DescribeJson(d["children"]));
+        if (!d["children"].is_array())
+            Fail(o, "\"children\" must be a list, found " + DescribeJson(d["children"]));
         for (auto& child : d["children"]) Build(child, &o->transform());
     }
     return o;
@@ -158,7 +179,9 @@ void ObjectFileBuilder::LoadFields() {
 GameObject* ObjectFileBuilder::ResolveObject(const std::string& reference) {
     if (reference.rfind("@templates/", 0) == 0) return &TemplateStore::Get().Load(reference.substr(11));
     if (reference.empty() || reference[0] != '#')
-        throw LoadError("expected a reference \"#Name\", \"#Parent/Child\" or \"@templates/Name\", found the text \"" + reference + "\"");
+        throw LoadError(
+            "expected a reference \"#Name\", \"#Parent/Child\" or \"@templates/Name\", found the text \"" +
+            reference + "\"");
     std::string name = reference.substr(1);
     bool isPath = name.find('/') != std::string::npos;
     for (GameObject* o : built_)
@@ -166,7 +189,8 @@ GameObject* ObjectFileBuilder::ResolveObject(const std::string& reference) {
     throw LoadError("no object named '" + name + "' in " + fileName_);
 }
 
-std::shared_ptr<const void> ObjectFileBuilder::ResolveAsset(const std::string& kind, const std::string& name) {
+std::shared_ptr<const void> ObjectFileBuilder::ResolveAsset(const std::string& kind,
+                                                            const std::string& name) {
     try {
         return AssetRegistry::Get().Load(kind, name);
     } catch (const LoadError&) {

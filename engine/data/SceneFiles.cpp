@@ -8,11 +8,14 @@
 namespace engine {
 
 namespace {
-std::string FileOf(const std::string& name) { return "scenes/" + name + ".json"; }
+std::string FileOf(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
 
 Json ReadScene(const std::string& name, int depth) {
     std::string file = FileOf(name);
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') throw LoadError("'" + name + "' is not a scene name");
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        throw LoadError("'" + name + "' is not a scene name");
     if (depth > 16) throw LoadError(file + ": scenes extend each other in a loop");
     auto path = DataPaths::Get().Find(file);
     if (!path) throw LoadError(file + ": no such scene");
@@ -20,7 +23,8 @@ Json ReadScene(const std::string& name, int depth) {
     if (!scene.is_object()) throw LoadError(file + ": a scene file holds an object with \"objects\"");
     for (auto it = scene.begin(); it != scene.end(); ++it)
         if (it.key() != "extends" && it.key() != "objects")
-            throw LoadError(file + ": unknown key '" + it.key() + "' (a scene has \"extends\" and \"objects\")");
+            throw LoadError(file + ": unknown key '" + it.key() +
+                            "' (a scene has \"extends\" and \"objects\")");
     Json objects = Json::array();
     if (scene.contains("extends")) {
         if (!scene["extends"].is_string()) throw LoadError(file + ": \"extends\" names a scene");

@@ -38,7 +38,9 @@ SettingsStore& SettingsStore::Get() {
     return store;
 }
 
-SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { Load(); }
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void SettingsStore::SetFile(fs::path file) {
     file_ = std::move(file);
@@ -57,11 +59,13 @@ void SettingsStore::Load() {
     } else {
         try {
             Json parsed = Json::parse(*text);
-            if (!parsed.is_object()) problem = "does not hold an object of keys";
+            if (!parsed.is_object())
+                problem = "does not hold an object of keys";
             else {
                 for (auto it = parsed.begin(); it != parsed.end(); ++it)
                     if (!it.value().is_number_integer() && !it.value().is_string()) {
-                        problem = "holds a value for '" + it.key() + "' that is neither a whole number nor a text";
+                        problem =
+                            "holds a value for '" + it.key() + "' that is neither a whole number nor a text";
                         break;
                     }
                 if (problem.empty()) values_ = std::move(parsed);
@@ -71,7 +75,9 @@ void SettingsStore::Load() {
         }
     }
     if (problem.empty()) return;
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     fs::path aside = file_;
     aside += ".damaged-" + std::to_string(stamp);
     fs::rename(file_, aside, ec);
@@ -94,11 +100,21 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return it->get<std::string>();
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
-void SettingsStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
-bool SettingsStore::HasKey(const std::string& key) const { return values_.contains(key); }
-void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void SettingsStore::DeleteAll() { values_ = Json::object(); }
+void SettingsStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+bool SettingsStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+void SettingsStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void SettingsStore::DeleteAll() {
+    values_ = Json::object();
+}
 
 bool SettingsStore::Save() {
     std::error_code ec;

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 bool NameIsSafe(const std::string& name) {
-    return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' && name.find('\\') == std::string::npos;
+    return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
+           name.find('\\') == std::string::npos;
 }
 } // namespace
 
@@ -32,8 +33,12 @@ const Json& TemplateStore::Description(const std::string& name) {
 GameObject& TemplateStore::Load(const std::string& name) {
     if (auto it = built_.find(name); it != built_.end()) return *it->second->root;
     std::string file = "templates/" + name + ".json";
-    Json description = ExpandTemplates(Description(name), file);
-    if (!description.contains("name")) description["name"] = name;
+    const Json& own = Description(name);
+    if (own.contains("name") && own["name"] != name)
+        throw LoadError(file + ": a template's root is named after its file; make \"name\" \"" + name +
+                        "\" or leave it out");
+    Json description = ExpandTemplates(own, file);
+    description["name"] = name;
 
     auto entry = std::make_unique<Entry>();
     Entry& e = *entry;

@@ -1,0 +1,118 @@
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+using engine::World;
+
+namespace {
+
+// Journals the time of every call of its operations.
+class Ticker : public engine::Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Tick() { journal->push_back(gameObject().name() + " tick " + Now()); }
+    void Tock() { journal->push_back(gameObject().name() + " tock " + Now()); }
+    void ScheduleZero() { Invoke("Tick", 0); }
+    void Update() override {
+        if (scheduleZeroInUpdate) {
+            scheduleZeroInUpdate = false;
+            Invoke("Tick", 0);
+        }
+    }
+    bool scheduleZeroInUpdate = false;
+
+private:
+    std::string Now() {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", world().time().time);
+        return buf;
+    }
+};
+
+HOLDOUT_REFLECT(Ticker) {
+    type.Op("Tick", &Ticker::Tick).Op("Tock", &Ticker::Tock).Op("ScheduleZero", &Ticker::ScheduleZero);
+}
+
+class DelayedCalls : public ::testing::Test {
+protected:
+    Ticker* Make(const char* name) {
+        auto* t = world.CreateObject(name)->AddComponent<Ticker>();
+        t->journal = &journal;
+        return t;
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 8 + 0.5); ++i) world.Frame(0.125f);
+    }
+    World world;
+    std::vector<std::string> journal;
+};
+
+TEST_F(DelayedCalls, OnceRepeatingAndCancel) {
+    Ticker* a = Make("A");
+    world.Frame(0.125f); // t = 0
+    a->Invoke("Tick", 0.25f);
+    a->InvokeRepeating("Tock", 0.125f, 0.375f);
+    EXPECT_TRUE(a->IsInvoking("Tock"));
+    Run(0.875);
+    a->CancelInvoke("Tock");
+    EXPECT_FALSE(a->IsInvoking("Tock"));
+    Run(1.0);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A tock 0.125", "A tick 0.250", "A tock 0.500", "A tock 0.875"}));
+}
+
+TEST_F(DelayedCalls, OrderedByDueTimeThenBySchedulingOrder) {
+    Ticker* a = Make("A");
+    Ticker* b = Make("B");
+    world.Frame(0.125f);
+    b->Invoke("Tick", 0.25f);
+    a->Invoke("Tick", 0.25f);
+    b->Invoke("Tock", 0.125f);
+    Run(0.375);
+    EXPECT_EQ(journal, (std::vector<std::string>{"B tock 0.125", "B tick 0.250", "A tick 0.250"}));
+}
+
+TEST_F(DelayedCalls, DieWithTheirBehaviourAndKeepRunningWhileInactive) {
+    Ticker* a = Make("A");
+    Ticker* b = Make("B");
+    world.Frame(0.1f);
+    a->InvokeRepeating("Tick", 0.1f, 0.1f);
+    b->InvokeRepeating("Tick", 0.1f, 0.1f);
+    b->gameObject().SetActive(false);
+    world.Frame(0.1f);
+    world.Destroy(&a->gameObject());
+    world.Frame(0.1f); // A's call runs once more: destruction comes at the end of the frame
+    size_t before = journal.size();
+    world.Frame(0.1f);
+    EXPECT_EQ(journal.size(), before + 1);
+    EXPECT_EQ(journal.back().rfind("B tick", 0), 0u);
+    EXPECT_EQ(world.delayedCalls().pendingCount(), 1u);
+}
+
+TEST_F(DelayedCalls, ZeroDelaySameFrameFromUpdateNextFrameFromACall) {
+    Ticker* a = Make("A");
+    world.Frame(0.125f);
+    a->scheduleZeroInUpdate = true;
+    world.Frame(0.125f);
+    EXPECT_EQ(journal, std::vector<std::string>{"A tick 0.125"});
+    journal.clear();
+    a->Invoke("ScheduleZero", 0);
+    world.Frame(0.125f); // ScheduleZero runs; the Tick it schedules waits for the next frame
+    EXPECT_TRUE(journal.empty());
+    world.Frame(0.125f);
+    EXPECT_EQ(journal, std::vector<std::string>{"A tick 0.375"});
+}
+
+TEST_F(DelayedCalls, MissingOperationIsReportedOnce) {
+    Ticker* a = Make("A");
+    a->Invoke("NoSuchThing", 0);
+    a->Invoke("NoSuchThing", 0);
+    engine::Log::ClearRecent();
+    world.Frame(0.1f);
+    ASSERT_EQ(engine::Log::Recent().size(), 1u);
+    EXPECT_NE(engine::Log::Recent()[0].text.find("NoSuchThing"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "Recorder.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+TEST(Destruction, ReferencesCompareEqualToNoneOnceGone) {
+    World world;
+    GameObject* parent = world.CreateObject("Parent");
+    GameObject* child = world.CreateObject("Child", &parent->transform());
+    auto* recorder = child->AddComponent<test::Recorder>();
+    Ref<GameObject> parentRef = parent, childRef = child;
+    Ref<test::Recorder> componentRef = recorder;
+    Ref<engine::Transform> nodeRef = &child->transform();
+
+    world.Destroy(parent);
+    EXPECT_TRUE(parentRef) << "destruction waits for the end of the frame";
+    world.Frame(0.005f);
+    EXPECT_TRUE(parentRef == nullptr);
+    EXPECT_TRUE(childRef == nullptr) << "children go with their parent";
+    EXPECT_TRUE(componentRef == nullptr);
+    EXPECT_TRUE(nodeRef == nullptr);
+    EXPECT_FALSE(childRef);
+    EXPECT_THROW(childRef->name(), engine::MissingReferenceError);
+    EXPECT_EQ(world.Find("Child"), nullptr);
+}
+
+TEST(Destruction, ComponentAloneAndObjectsDestroyedDuringOnDestroy) {
+    struct TakesFriendAlong : engine::Behaviour {
+        Ref<GameObject> other;
+        void OnDestroy() override { world().Destroy(other.get()); }
+    };
+    World world;
+    GameObject* a = world.CreateObject("A");
+    GameObject* b = world.CreateObject("B");
+    a->AddComponent<TakesFriendAlong>()->other = b;
+    auto* lone = b->AddComponent<test::Recorder>();
+    Ref<test::Recorder> loneRef = lone;
+    world.Destroy(lone);
+    world.Frame(0.005f);
+    EXPECT_FALSE(loneRef);
+    EXPECT_TRUE(Ref<GameObject>(b)) << "only the component went";
+    Ref<GameObject> bRef = b;
+    world.Destroy(a);
+    world.Frame(0.005f);
+    EXPECT_FALSE(bRef) << "destroyed from OnDestroy in the same end of frame";
+}
+
+TEST(Activation, QueriesSeeActiveObjectsOnly) {
+    World world;
+    GameObject* root = world.CreateObject("Root");
+    GameObject* hidden = world.CreateObject("Hidden", &root->transform(), false);
+    GameObject* deep = world.CreateObject("Deep", &hidden->transform());
+    deep->SetTag("Zombies");
+    world.CreateObject("Z")->SetTag("Zombies");
+
+    EXPECT_EQ(world.Find("Deep"), nullptr);
+    EXPECT_EQ(world.Find("Hidden"), nullptr);
+    EXPECT_EQ(world.CountWithTag("Zombies"), 1u);
+    EXPECT_FALSE(deep->activeInHierarchy());
+    EXPECT_TRUE(deep->activeSelf());
+
+    std::vector<std::string> all, activeOnly;
+    root->VisitDescendants(true, [&](const GameObject& o) { return all.push_back(o.name()), true; });
+    root->VisitDescendants(false, [&](const GameObject& o) { return activeOnly.push_back(o.name()), true; });
+    EXPECT_EQ(all, (std::vector<std::string>{"Root", "Hidden", "Deep"}));
+    EXPECT_EQ(activeOnly, (std::vector<std::string>{"Root"}));
+
+    hidden->SetActive(true);
+    EXPECT_EQ(world.Find("Deep"), deep);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Zombies").size(), 2u);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Zombies").front(), deep) << "creation order";
+}
+
+TEST(Activation, CountsLiveInstancesOfAType) {
+    World world;
+    world.CreateObject("A")->AddComponent<test::Recorder>();
+    world.CreateObject("B", nullptr, false)->AddComponent<test::Recorder>();
+    EXPECT_EQ(world.FindObjectsOfType<test::Recorder>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<test::Recorder>(true).size(), 2u);
+}
+
+TEST(Transforms, ReparentingKeepsTheWorldPlacement) {
+    World world;
+    GameObject* parent = world.CreateObject("Parent");
+    parent->transform().SetLocalPosition({100, 50, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 2, 1});
+    GameObject* child = world.CreateObject("Child");
+    child->transform().SetLocalPosition({10, 0, 0});
+    child->transform().SetLocalRotation(30);
+    child->transform().SetLocalScale({4, 1, 1});
+
+    child->transform().SetParent(&parent->transform());
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-3);
+    EXPECT_NEAR(p.y, 0, 1e-3);
+    EXPECT_NEAR(child->transform().rotation(), 30, 1e-4);
+    EXPECT_NEAR(child->transform().lossyScale().x, 4, 1e-5);
+    EXPECT_NEAR(child->transform().localRotation(), -60, 1e-4);
+
+    // A local offset along the parent's X axis lands along world +Y (rotated 90) and twice as far.
+    child->transform().SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(child->transform().position().x, 100, 1e-3);
+    EXPECT_NEAR(child->transform().position().y, 60, 1e-3);
+
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().localPosition().y, 60, 1e-3);
+    EXPECT_EQ(parent->transform().childCount(), 0);
+}
+
+TEST(Transforms, SiblingOrder) {
+    World world;
+    GameObject* root = world.CreateObject("Root");
+    for (const char* n : {"A", "B", "C"}) world.CreateObject(n, &root->transform());
+    root->transform().GetChild(2)->SetAsFirstSibling();
+    std::string order;
+    for (auto* c : root->transform().children()) order += c->gameObject().name();
+    EXPECT_EQ(order, "CAB");
+    EXPECT_EQ(root->transform().GetChild(1)->GetSiblingIndex(), 1);
+}
+
+} // namespace
