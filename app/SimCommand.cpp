@@ -39,11 +39,6 @@ void PrintReport(const engine::World& world) {
 }
 
 int RunSim(const SimOptions& o) {
-    for (auto& entry : o.session.settings)
-        if (auto error = ApplySetting(entry)) {
-            engine::Log::Error(*error);
-            return 2;
-        }
     if (o.fps <= 0) {
         engine::Log::Error("--fps must be above 0");
         return 2;
@@ -53,6 +48,12 @@ int RunSim(const SimOptions& o) {
         return 2;
     }
     Session session(o.session);
+    // After the session has chosen the store file, before anything reads it.
+    for (auto& entry : o.session.settings)
+        if (auto error = ApplySetting(entry)) {
+            engine::Log::Error(*error);
+            return 2;
+        }
     if (auto error = session.Start(o.scene)) {
         std::fprintf(stderr, "holdout sim: %s\n", error->c_str());
         return 1;

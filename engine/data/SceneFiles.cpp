@@ -43,7 +43,14 @@ Json ReadScene(const std::string& name, int depth) {
 
 Json SceneFiles::ResolvedScene(const std::string& name) {
     Json objects = ReadScene(name, 0);
-    for (auto& o : objects) o = ExpandTemplates(o, FileOf(name));
+    for (auto& o : objects) {
+        try {
+            o = ExpandTemplates(o, FileOf(name));
+        } catch (const LoadError& e) {
+            std::string objectName = o.is_object() && o.contains("name") ? o["name"].dump() : "(unnamed)";
+            throw LoadError(FileOf(name) + ": object " + objectName + ": " + e.what());
+        }
+    }
     return objects;
 }
 

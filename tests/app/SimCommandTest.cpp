@@ -1,0 +1,84 @@
+#include "engine/core/Json.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output; // standard output and standard error
+};
+
+class Sim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("holdout-sim-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    RunResult Holdout(const std::string& args) {
+        std::string command = std::string(HOLDOUT_EXECUTABLE) + " " + args + " --store " + (dir / "store.json").string() +
+                              " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+        int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+    engine::Json ReadJson(const fs::path& p) {
+        std::ifstream in(p);
+        return engine::Json::parse(in);
+    }
+    fs::path dir;
+};
+
+TEST_F(Sim, DumpsTheFinalStateWithSettingsGivenOnTheCommandLine) {
+    fs::path dump = dir / "state.json";
+    RunResult r = Holdout("sim --scene Demo_level --frames 30 --fps 30 --set Almazes=40 --set Name=Ann --dump " + dump.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    engine::Json state = ReadJson(dump);
+    EXPECT_EQ(state["frame"], 30);
+    EXPECT_NEAR(state["time"].get<double>(), 29.0 / 30, 1e-4);
+    EXPECT_EQ(state["scene"]["name"], "Demo_level");
+    EXPECT_EQ(state["store"]["Almazes"], 40) << "an integer when the value is one";
+    EXPECT_EQ(state["store"]["Name"], "Ann");
+    EXPECT_FALSE(state["objects"].empty());
+}
+
+TEST_F(Sim, DumpEveryWritesOneStatePerInterval) {
+    fs::path dump = dir / "states.jsonl";
+    RunResult r = Holdout("sim --scene Demo_level --seconds 2 --dump-every 0.5 --dump " + dump.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(dump);
+    std::string line;
+    std::vector<double> times;
+    while (std::getline(in, line)) times.push_back(engine::Json::parse(line)["time"].get<double>());
+    ASSERT_GE(times.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+}
+
+TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {
+    RunResult missing = Holdout("sim --scene NoSuchScene --frames 1");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("scenes/NoSuchScene.json: no such scene"), std::string::npos) << missing.output;
+    RunResult badSet = Holdout("sim --scene Demo_level --frames 1 --set NoEquals");
+    EXPECT_NE(badSet.exitCode, 0);
+    EXPECT_NE(badSet.output.find("KEY=VALUE"), std::string::npos) << badSet.output;
+    RunResult help = Holdout("sim --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--dump-every"), std::string::npos);
+}
+
+} // namespace
