@@ -17,6 +17,13 @@ GameObject::~GameObject() {
     MarkDestroyed();
 }
 
+void GameObject::ReindexedAt(const ObjectIndex* index, size_t position) {
+    if (world_ && index == &world_->byName_)
+        nameSlot_ = position;
+    else
+        tagSlot_ = position;
+}
+
 void GameObject::SetName(std::string name) {
     if (name == name_) return;
     bool indexed = world_ && !staged_;

@@ -98,6 +98,7 @@ private:
     friend class Transform;
     friend class Component;
     friend class TemplateStore;
+    friend class ObjectIndex;
 
     explicit GameObject(World* world, std::string name);
     template <class T> static const TypeInfo* TypeInfoOf();
@@ -113,7 +114,10 @@ private:
     bool staged_ = false;     // built by a scene load that has not been committed yet
     bool persistent_ = false; // kept across scene loads
     uint64_t serial_ = 0;
-    size_t slot_ = 0; // index in the world's object list
+    size_t slot_ = 0;     // index in the world's object list
+    size_t nameSlot_ = 0; // positions in the world's name and tag indices
+    size_t tagSlot_ = 0;
+    void ReindexedAt(const class ObjectIndex* index, size_t position);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

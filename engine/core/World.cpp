@@ -68,22 +68,16 @@ GameObject* World::CreateObject(std::string name, Transform* parent, bool active
 }
 
 void World::IndexName(GameObject& o) {
-    byName_[o.name_].push_back(&o);
+    o.nameSlot_ = byName_.Add(o.name_, &o);
 }
 void World::UnindexName(GameObject& o) {
-    auto it = byName_.find(o.name_);
-    if (it == byName_.end()) return;
-    EraseOne(it->second, &o);
-    if (it->second.empty()) byName_.erase(it);
+    byName_.Remove(o.name_, o.nameSlot_);
 }
 void World::IndexTag(GameObject& o) {
-    byTag_[o.tag_].push_back(&o);
+    o.tagSlot_ = byTag_.Add(o.tag_, &o);
 }
 void World::UnindexTag(GameObject& o) {
-    auto it = byTag_.find(o.tag_);
-    if (it == byTag_.end()) return;
-    EraseOne(it->second, &o);
-    if (it->second.empty()) byTag_.erase(it);
+    byTag_.Remove(o.tag_, o.tagSlot_);
 }
 
 void World::OnComponentAdded(Component& c) {
@@ -147,15 +141,13 @@ void World::RunPendingStarts() {
     }
 }
 
-GameObject* World::CloneTree(const GameObject& original, Transform* parent, RemapContext& remap) {
-    GameObject* copy = Register(std::unique_ptr<GameObject>(new GameObject(this, original.name_)));
-    copy->tag_ = original.tag_;
-    copy->layer_ = original.layer_;
-    copy->activeSelf_ = original.activeSelf_;
-    if (!staging_) {
-        UnindexTag(*copy);
-        IndexTag(*copy);
-    }
+GameObject* World::CloneTree(const GameObject& original, Transform* parent, RemapContext& remap,
+                             std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    object->tag_ = original.tag_;
+    object->layer_ = original.layer_;
+    object->activeSelf_ = original.activeSelf_;
+    GameObject* copy = Register(std::move(object));
     remap.map[&original] = copy;
     remap.map[original.transform_] = copy->transform_;
     Transform& t = *copy->transform_;
@@ -177,18 +169,21 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
         remap.map[&from] = to;
     }
     for (Transform* child : original.transform_->children())
-        CloneTree(child->gameObject(), copy->transform_, remap);
+        CloneTree(child->gameObject(), copy->transform_, remap, child->gameObject().name_);
     return copy;
+}
+
+void World::RemapCopiedReferences(const RemapContext& remap) {
+    for (auto& [from, to] : remap.map)
+        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
+            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
 }
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
     RemapContext remap;
     ++suppressActivation_;
-    GameObject* copy = CloneTree(original, nullptr, remap);
-    for (auto& [from, to] : remap.map)
-        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
-            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
-    copy->SetName(original.name_ + "(Clone)");
+    GameObject* copy = CloneTree(original, nullptr, remap, original.name_ + "(Clone)");
+    RemapCopiedReferences(remap);
     if (parent) copy->transform_->SetParent(parent, false);
     --suppressActivation_;
     if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
@@ -198,11 +193,8 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
 GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
     RemapContext remap;
     ++suppressActivation_;
-    GameObject* copy = CloneTree(original, nullptr, remap);
-    for (auto& [from, to] : remap.map)
-        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
-            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
-    copy->SetName(original.name_ + "(Clone)");
+    GameObject* copy = CloneTree(original, nullptr, remap, original.name_ + "(Clone)");
+    RemapCopiedReferences(remap);
     if (parent) copy->transform_->SetParent(parent, false);
     copy->transform_->SetPositionAndRotation(position, rotation);
     --suppressActivation_;
@@ -233,39 +225,36 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* World::Find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy()) return o;
+    for (GameObject* o : byName_.Bucket(std::string(name)))
+        if (o && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return nullptr;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy()) return o;
+    for (GameObject* o : byTag_.Bucket(std::string(tag)))
+        if (o && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return out;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy()) out.push_back(o);
+    for (GameObject* o : byTag_.Bucket(std::string(tag)))
+        if (o && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 
 size_t World::CountWithTag(std::string_view tag) const {
-    return FindGameObjectsWithTag(tag).size();
+    size_t n = 0;
+    for (GameObject* o : byTag_.Bucket(std::string(tag)))
+        if (o && o->activeInHierarchy()) ++n;
+    return n;
 }
 
 size_t World::CountWithName(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
-                                             [](GameObject* o) { return o->activeInHierarchy(); }));
+    size_t n = 0;
+    for (GameObject* o : byName_.Bucket(std::string(name)))
+        if (o && o->activeInHierarchy()) ++n;
+    return n;
 }
 
 std::vector<GameObject*> World::roots() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -156,7 +157,9 @@ private:
     friend class Behaviour;
 
     GameObject* Register(std::unique_ptr<GameObject> object);
-    GameObject* CloneTree(const GameObject& original, Transform* parent, RemapContext& remap);
+    GameObject* CloneTree(const GameObject& original, Transform* parent, RemapContext& remap,
+                          std::string name);
+    void RemapCopiedReferences(const RemapContext& remap);
     void OnComponentAdded(Component& c);
     void Activate(Component& c);
     void PropagateActivation(GameObject& o, bool nowActive);
@@ -189,8 +192,8 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    ObjectIndex byName_;
+    ObjectIndex byTag_;
 
     std::vector<std::string> sceneList_;
     SceneBuilder* builder_ = nullptr;

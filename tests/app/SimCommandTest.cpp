@@ -28,8 +28,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     RunResult Holdout(const std::string& args) {
-        std::string command = std::string(HOLDOUT_EXECUTABLE) + " " + args + " --store " + (dir / "store.json").string() +
-                              " 2>&1";
+        std::string command = std::string(HOLDOUT_EXECUTABLE) + " " + args + " --store " +
+                              (dir / "store.json").string() + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
         std::array<char, 4096> buf{};
@@ -46,7 +46,9 @@ protected:
 
 TEST_F(Sim, DumpsTheFinalStateWithSettingsGivenOnTheCommandLine) {
     fs::path dump = dir / "state.json";
-    RunResult r = Holdout("sim --scene Demo_level --frames 30 --fps 30 --set Almazes=40 --set Name=Ann --dump " + dump.string());
+    RunResult r =
+        Holdout("sim --scene Demo_level --frames 30 --fps 30 --set Almazes=40 --set Name=Ann --dump " +
+                dump.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     engine::Json state = ReadJson(dump);
     EXPECT_EQ(state["frame"], 30);
@@ -72,7 +74,8 @@ TEST_F(Sim, DumpEveryWritesOneStatePerInterval) {
 TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {
     RunResult missing = Holdout("sim --scene NoSuchScene --frames 1");
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.output.find("scenes/NoSuchScene.json: no such scene"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("scenes/NoSuchScene.json: no such scene"), std::string::npos)
+        << missing.output;
     RunResult badSet = Holdout("sim --scene Demo_level --frames 1 --set NoEquals");
     EXPECT_NE(badSet.exitCode, 0);
     EXPECT_NE(badSet.output.find("KEY=VALUE"), std::string::npos) << badSet.output;

@@ -1,6 +1,6 @@
-#include "Fixtures.h"
-
 #include "engine/data/SceneFiles.h"
+
+#include "Fixtures.h"
 
 using engine::GameObject;
 using engine::World;
@@ -54,7 +54,7 @@ TEST_F(SceneFiles, ExtendsOverridesRemovesAndPlacesTemplates) {
 
 struct BrokenCase {
     const char* name;
-    const char* scene;    // written as scenes/Broken.json
+    const char* scene;     // written as scenes/Broken.json
     const char* template_; // written as templates/BrokenCrate.json when set
     std::vector<std::string> expected;
 };
@@ -71,37 +71,70 @@ TEST_P(BrokenScenes, FailWithAMessageNamingWhatIsWrong) {
     ASSERT_FALSE(world.LoadSceneNow("FixtureBase"));
     auto error = world.LoadSceneNow("Broken");
     ASSERT_TRUE(error) << "accepted";
-    for (auto& part : c.expected) EXPECT_NE(error->find(part), std::string::npos) << *error << "\n  lacks: " << part;
+    for (auto& part : c.expected)
+        EXPECT_NE(error->find(part), std::string::npos) << *error << "\n  lacks: " << part;
     EXPECT_EQ(world.activeScene().name, "FixtureBase") << "the running scene stays";
     EXPECT_NE(world.Find("Keeper"), nullptr);
 }
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenScenes,
     ::testing::Values(
-        BrokenCase{"syntax", "{\n  \"objects\": [\n    { \"name\": \"A\" },,\n  ]\n}", nullptr,
+        BrokenCase{"syntax",
+                   "{\n  \"objects\": [\n    { \"name\": \"A\" },,\n  ]\n}",
+                   nullptr,
                    {"scenes/Broken.json", "not valid JSON at line 3"}},
-        BrokenCase{"wrong_type", R"({"objects": [{"name": "P", "children": [{"name": "A", "components": [{"type": "FixtureProbe", "Value": "x"}]}]}]})",
-                   nullptr, {"scenes/Broken.json", "object 'P/A'", "component 'FixtureProbe'", "field 'Value'", "expected a number"}},
-        BrokenCase{"unknown_field", R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Valeu": 1}]}]})", nullptr,
+        BrokenCase{
+            "wrong_type",
+            R"({"objects": [{"name": "P", "children": [{"name": "A", "components": [{"type": "FixtureProbe", "Value": "x"}]}]}]})",
+            nullptr,
+            {"scenes/Broken.json", "object 'P/A'", "component 'FixtureProbe'", "field 'Value'",
+             "expected a number"}},
+        BrokenCase{"unknown_field",
+                   R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Valeu": 1}]}]})",
+                   nullptr,
                    {"unknown field 'Valeu'", "Value"}},
-        BrokenCase{"unknown_component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", nullptr,
+        BrokenCase{"unknown_component",
+                   R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                   nullptr,
                    {"object 'A'", "unknown component type 'Nope'"}},
-        BrokenCase{"unknown_reference", R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Other": "#Ghost"}]}]})",
-                   nullptr, {"field 'Other'", "no object named 'Ghost'"}},
-        BrokenCase{"missing_template", R"({"objects": [{"name": "A", "template": "Absent"}]})", nullptr,
+        BrokenCase{
+            "unknown_reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Other": "#Ghost"}]}]})",
+            nullptr,
+            {"field 'Other'", "no object named 'Ghost'"}},
+        BrokenCase{"missing_template",
+                   R"({"objects": [{"name": "A", "template": "Absent"}]})",
+                   nullptr,
                    {"scenes/Broken.json", "templates/Absent.json", "no such template"}},
-        BrokenCase{"broken_template", R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Spawn": "@templates/BrokenCrate"}]}]})",
-                   R"({"components": [{"type": "FixtureProbe", "Value": true, "Label": 3}]})",
-                   {"templates/BrokenCrate.json", "field 'Label'", "expected a text"}},
-        BrokenCase{"template_named_otherwise", R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Spawn": "@templates/BrokenCrate"}]}]})",
-                   R"({"name": "Crate"})", {"templates/BrokenCrate.json", "named after its file"}},
-        BrokenCase{"unknown_layer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", nullptr, {"object 'A'", "unknown layer \"Nowhere\""}},
-        BrokenCase{"extends_loop", R"({"extends": "Broken", "objects": []})", nullptr, {"extend each other in a loop"}},
-        BrokenCase{"unknown_key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})", nullptr, {"unknown key 'postion'"}},
-        BrokenCase{"not_an_object", R"([1, 2])", nullptr, {"scenes/Broken.json", "a scene file holds an object"}},
+        BrokenCase{
+            "broken_template",
+            R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Spawn": "@templates/BrokenCrate"}]}]})",
+            R"({"components": [{"type": "FixtureProbe", "Value": true, "Label": 3}]})",
+            {"templates/BrokenCrate.json", "field 'Label'", "expected a text"}},
+        BrokenCase{
+            "template_named_otherwise",
+            R"({"objects": [{"name": "A", "components": [{"type": "FixtureProbe", "Spawn": "@templates/BrokenCrate"}]}]})",
+            R"({"name": "Crate"})",
+            {"templates/BrokenCrate.json", "named after its file"}},
+        BrokenCase{"unknown_layer",
+                   R"({"objects": [{"name": "A", "layer": "Nowhere"}]})",
+                   nullptr,
+                   {"object 'A'", "unknown layer \"Nowhere\""}},
+        BrokenCase{"extends_loop",
+                   R"({"extends": "Broken", "objects": []})",
+                   nullptr,
+                   {"extend each other in a loop"}},
+        BrokenCase{"unknown_key",
+                   R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
+                   nullptr,
+                   {"unknown key 'postion'"}},
+        BrokenCase{
+            "not_an_object", R"([1, 2])", nullptr, {"scenes/Broken.json", "a scene file holds an object"}},
         BrokenCase{"nameless", R"({"objects": [{"tag": "X"}]})", nullptr, {"needs a \"name\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -78,7 +78,8 @@ TEST_F(Store, KilledInTheMiddleOfSavesNeverLeavesAHalfWrittenFile) {
             std::string padding(4096, 'x');
             for (int i = 0;; ++i) {
                 s.SetInt("Counter", i);
-                s.SetString("Padding", padding + std::to_string(i)); // a file large enough to be written in parts
+                s.SetString("Padding",
+                            padding + std::to_string(i)); // a file large enough to be written in parts
                 s.Save();
             }
         }

@@ -1,8 +1,8 @@
-#include "Fixtures.h"
+#include "engine/data/StateDump.h"
 
+#include "Fixtures.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/SettingsStore.h"
-#include "engine/data/StateDump.h"
 
 namespace {
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Objects by a key (name or tag) in creation order, with constant-time removal: a removed entry
+// leaves a hole that lookups skip and that is closed once holes make up half of the bucket.
+class ObjectIndex {
+public:
+    // Returns the position to hand back to Remove.
+    size_t Add(const std::string& key, GameObject* object);
+    void Remove(const std::string& key, size_t position);
+    // The bucket of a key, holes included (skip nulls); empty when the key is unknown.
+    const std::vector<GameObject*>& Bucket(const std::string& key) const;
+
+private:
+    struct Entry {
+        std::vector<GameObject*> objects;
+        size_t holes = 0;
+    };
+    void Close(Entry& e);
+    std::unordered_map<std::string, Entry> buckets_;
+};
+
+} // namespace engine
