@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 .PHONY: play test bench build deps-build deps-test sim-demo format
 
 play: deps-build build
-	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1 && ./build/default/app/holdout has-window; then \
+	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
 	    ./build/default/app/holdout play; \
 	else \
-	    echo "No display here: running the headless demo."; \
+	    echo "No window to open here: running the headless demo."; \
 	    ./build/default/app/holdout sim --scene Demo_level --seconds 12 --report; \
 	fi
 
