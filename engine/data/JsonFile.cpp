@@ -27,22 +27,29 @@ bool Removes(const Json& j) {
     return j.is_object() && j.contains("remove") && j["remove"] == true;
 }
 
-void MergeComponents(Json& base, const Json& over) {
-    if (!over.is_array()) throw LoadError("\"components\" must be a list, found " + DescribeJson(over));
+// Lays the entries of `over` on the entries of `base` that have the same `key`: `merge` combines
+// a match, "remove": true deletes it, anything new is appended.
+template <class MergeMatch>
+void MergeList(Json& base, const Json& over, const char* key, const char* what, MergeMatch merge) {
+    if (!over.is_array())
+        throw LoadError(std::string("expected a list of ") + what + ", found " + DescribeJson(over));
     if (!base.is_array()) base = Json::array();
-    for (auto& c : over) {
-        if (!c.is_object() || !c.contains("type")) throw LoadError("every component needs a \"type\"");
-        Json* match = FindByKey(base, "type", c["type"]);
-        if (Removes(c)) {
+    for (auto& entry : over) {
+        if (!entry.is_object() || !entry.contains(key))
+            throw LoadError(std::string("every one of the ") + what + " needs a \"" + key + "\"");
+        Json* match = FindByKey(base, key, entry[key]);
+        if (Removes(entry)) {
             if (match) base.erase(base.begin() + (match - &base[0]));
-            continue;
+        } else if (match) {
+            merge(*match, entry);
+        } else {
+            base.push_back(entry);
         }
-        if (!match) {
-            base.push_back(c);
-            continue;
-        }
-        for (auto it = c.begin(); it != c.end(); ++it) (*match)[it.key()] = it.value();
     }
+}
+
+void MergeFields(Json& component, const Json& over) {
+    for (auto it = over.begin(); it != over.end(); ++it) component[it.key()] = it.value();
 }
 } // namespace
 
@@ -60,27 +67,14 @@ Json ReadJsonFile(const std::filesystem::path& path, const std::string& displayN
 }
 
 void MergeObjectList(Json& base, const Json& over) {
-    if (!over.is_array()) throw LoadError("expected a list of objects, found " + DescribeJson(over));
-    if (!base.is_array()) base = Json::array();
-    for (auto& o : over) {
-        if (!o.is_object() || !o.contains("name")) throw LoadError("every object needs a \"name\"");
-        Json* match = FindByKey(base, "name", o["name"]);
-        if (Removes(o)) {
-            if (match) base.erase(base.begin() + (match - &base[0]));
-            continue;
-        }
-        if (match)
-            MergeObject(*match, o);
-        else
-            base.push_back(o);
-    }
+    MergeList(base, over, "name", "objects", MergeObject);
 }
 
 void MergeObject(Json& base, const Json& over) {
     if (!over.is_object()) throw LoadError("expected an object, found " + DescribeJson(over));
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == "components")
-            MergeComponents(base["components"], it.value());
+            MergeList(base["components"], it.value(), "type", "components", MergeFields);
         else if (it.key() == "children")
             MergeObjectList(base["children"], it.value());
         else

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "tests/support/ScratchDir.h"
 
 #include <array>
 #include <cstdio>
@@ -20,13 +21,6 @@ struct RunResult {
 
 class Sim : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("holdout-sim-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     RunResult Holdout(const std::string& args) {
         std::string command = std::string(HOLDOUT_EXECUTABLE) + " " + args + " --store " +
                               (dir / "store.json").string() + " 2>&1";
@@ -41,7 +35,8 @@ protected:
         std::ifstream in(p);
         return engine::Json::parse(in);
     }
-    fs::path dir;
+    test::ScratchDir scratch{"sim"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(Sim, DumpsTheFinalStateWithSettingsGivenOnTheCommandLine) {

@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/TemplateStore.h"
+#include "tests/support/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,6 @@ public:
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch = std::filesystem::temp_directory_path() /
-                  ("holdout-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(scratch / "scenes");
         std::filesystem::create_directories(scratch / "templates");
         engine::DataPaths::Get().ClearOverlays();
@@ -36,12 +34,12 @@ protected:
     void TearDown() override {
         engine::DataPaths::Get().ClearOverlays();
         engine::TemplateStore::Get().Clear();
-        std::filesystem::remove_all(scratch);
     }
     void Write(const std::string& relative, const std::string& text) {
         std::ofstream(scratch / relative) << text;
     }
-    std::filesystem::path scratch;
+    ScratchDir scratchDir{"data"};
+    const std::filesystem::path& scratch = scratchDir.path();
 };
 
 } // namespace test

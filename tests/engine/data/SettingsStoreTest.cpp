@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
+#include "tests/support/ScratchDir.h"
 
 #include <chrono>
 #include <csignal>
@@ -19,13 +20,8 @@ namespace {
 
 class Store : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("holdout-store-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test::ScratchDir scratch{"store"};
+    fs::path dir = scratch / "settings";
 };
 
 TEST_F(Store, ValuesSurviveASaveAndDefaultsFillTheGaps) {
