@@ -372,6 +372,12 @@ void World::LoadScene(int index) {
 }
 
 std::optional<std::string> World::LoadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        // Unloading now would destroy the behaviour that is running; wait for the next frame.
+        Log::Warning("scene '" + name + "' asked for during a frame: it loads at the start of the next one");
+        pendingScene_ = name;
+        return std::nullopt;
+    }
     pendingScene_.reset();
     if (!PerformLoad(name)) return lastLoadError_;
     return std::nullopt;
@@ -464,6 +470,7 @@ void World::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
 void World::Frame(float deltaTime) {
     World* outer = gCurrent;
     gCurrent = this;
+    inFrame_ = true;
     time_.deltaTime = deltaTime;
     if (time_.frameCount > 0) time_.time += deltaTime;
     ++time_.frameCount;
@@ -472,7 +479,9 @@ void World::Frame(float deltaTime) {
     if (pendingScene_) {
         std::string name = *pendingScene_;
         pendingScene_.reset();
+        inFrame_ = false; // the load runs before any behaviour of this frame
         PerformLoad(name);
+        inFrame_ = true;
     }
     RunPendingStarts();
 
@@ -496,6 +505,7 @@ void World::Frame(float deltaTime) {
     for (auto* s : systems_) s->Draw(*this);
     DestroyQueued();
     for (auto* s : systems_) s->EndFrame(*this);
+    inFrame_ = false;
     gCurrent = outer ? outer : this;
 }
 

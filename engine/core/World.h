@@ -109,7 +109,8 @@ public:
     // Takes effect at the start of the next frame.
     void LoadScene(const std::string& name);
     void LoadScene(int index);
-    // Loads at once (used at start-up and by tools); returns the error text on failure.
+    // Loads at once (start-up, tools); returns the error text on failure. Asked for from inside a
+    // frame it waits for the next one, like LoadScene.
     std::optional<std::string> LoadSceneNow(const std::string& name);
     const SceneInfo& activeScene() const { return activeScene_; }
     const std::optional<std::string>& lastLoadError() const { return lastLoadError_; }
@@ -204,6 +205,7 @@ private:
     std::map<int, std::function<void(const SceneInfo&)>> sceneLoadedHandlers_;
     int nextHandler_ = 1;
     bool staging_ = false;
+    bool inFrame_ = false;
     std::vector<GameObject*> staged_;
 
     std::vector<EngineSystem*> systems_;
