@@ -372,7 +372,7 @@ void World::LoadScene(int index) {
 }
 
 std::optional<std::string> World::LoadSceneNow(const std::string& name) {
-    if (inFrame_) {
+    if (inFrame_ || loading_) {
         // Unloading now would destroy the behaviour that is running; wait for the next frame.
         Log::Warning("scene '" + name + "' asked for during a frame: it loads at the start of the next one");
         pendingScene_ = name;
@@ -393,6 +393,11 @@ void World::RemoveSceneLoadedHandler(int id) {
 }
 
 bool World::PerformLoad(const std::string& name) {
+    struct Flag {
+        bool& f;
+        explicit Flag(bool& flag) : f(flag) { f = true; }
+        ~Flag() { f = false; }
+    } loading(loading_);
     if (!builder_) {
         lastLoadError_ = "no scene data is available to load '" + name + "'";
         Log::Error(*lastLoadError_);
@@ -479,9 +484,7 @@ void World::Frame(float deltaTime) {
     if (pendingScene_) {
         std::string name = *pendingScene_;
         pendingScene_.reset();
-        inFrame_ = false; // the load runs before any behaviour of this frame
         PerformLoad(name);
-        inFrame_ = true;
     }
     RunPendingStarts();
 

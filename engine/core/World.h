@@ -206,6 +206,7 @@ private:
     int nextHandler_ = 1;
     bool staging_ = false;
     bool inFrame_ = false;
+    bool loading_ = false;
     std::vector<GameObject*> staged_;
 
     std::vector<EngineSystem*> systems_;

@@ -139,3 +139,23 @@ TEST(Random, DrawsStayInsideTheirBounds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneLoads, AskedAtOnceFromACallbackWaitForTheNextFrame) {
+    struct LoadsAtOnce : engine::Behaviour {
+        void Update() override { world().LoadSceneNow("Level"); }
+    };
+    test::CodeScenes scenes;
+    scenes.scenes["Menu"] = [](World& w) { w.CreateObject("MenuObj")->AddComponent<LoadsAtOnce>(); };
+    scenes.scenes["Level"] = [](World& w) { w.CreateObject("LevelObj"); };
+    World world;
+    world.SetSceneBuilder(&scenes);
+    ASSERT_FALSE(world.LoadSceneNow("Menu"));
+    world.Frame(0.005f);
+    EXPECT_EQ(world.activeScene().name, "Menu") << "the behaviour asking is still running";
+    world.Frame(0.005f);
+    EXPECT_EQ(world.activeScene().name, "Level");
+}
+
+} // namespace
