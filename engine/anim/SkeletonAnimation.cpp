@@ -1,0 +1,93 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include "engine/anim/SkeletonAnimationSystem.h"
+#include "engine/anim/SkeletonMeshBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+HOLDOUT_REFLECT(SkeletonAnimation) {
+    type.Field("skeletonData", &SkeletonAnimation::skeletonData)
+        .Field("initialSkin", &SkeletonAnimation::initialSkin)
+        .Field("animationName", &SkeletonAnimation::animationName)
+        .Field("loop", &SkeletonAnimation::loop)
+        .Field("timeScale", &SkeletonAnimation::timeScale)
+        .Field("flipX", &SkeletonAnimation::flipX)
+        .Field("color", &SkeletonAnimation::color)
+        .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
+        .Field("manualAdvance", &SkeletonAnimation::manualAdvance);
+}
+
+void SkeletonAnimation::Awake() {
+    world().RequireSystem<SkeletonAnimationSystem>().Add(*this);
+    if (skeletonData) Initialize(false);
+}
+
+void SkeletonAnimation::RequireData() const {
+    if (!skeletonData)
+        throw std::logic_error("the skeleton animation on '" + gameObject().name() +
+                               "' has no skeleton data");
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (skeleton_ && !overwrite) return;
+    RequireData();
+    skeleton_ = std::make_unique<Skeleton>(skeletonData.data);
+    state_ = std::make_unique<AnimationState>(skeletonData.data);
+    state_->TimeScale = timeScale;
+    mesh_.Clear();
+    // A misnamed skin or animation is reported, but the setup pose still shows.
+    struct ShowPose {
+        SkeletonAnimation& self;
+        ~ShowPose() {
+            self.Advance(0);
+            self.UpdateMesh();
+        }
+    } show{*this};
+    if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+    if (!animationName.empty()) state_->SetAnimation(0, animationName, loop);
+}
+
+void SkeletonAnimation::SetSkeletonData(Asset<SkeletonData> data) {
+    skeletonData = std::move(data);
+    Initialize(true);
+}
+
+Skeleton& SkeletonAnimation::skeleton() {
+    Initialize(false);
+    return *skeleton_;
+}
+
+AnimationState& SkeletonAnimation::state() {
+    Initialize(false);
+    return *state_;
+}
+
+void SkeletonAnimation::SetSkin(const std::string& name) {
+    Skeleton& s = skeleton();
+    s.SetSkin(name);
+    s.SetSlotsToSetupPose();
+}
+
+const std::string& SkeletonAnimation::skinName() const {
+    static const std::string none;
+    return skeleton_ ? skeleton_->skinName() : none;
+}
+
+void SkeletonAnimation::Advance(float seconds) {
+    Initialize(false);
+    state_->Update(seconds);
+    state_->Apply(*skeleton_);
+    skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimation::UpdateMesh() {
+    Initialize(false);
+    BuildSkeletonMesh(*skeleton_, {transform().localToWorld(), flipX, color, sortingOrder}, mesh_);
+}
+
+} // namespace engine
