@@ -1,0 +1,158 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include "AnimFixture.h"
+#include "engine/anim/SkeletonAnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+using engine::SkeletonAnimation;
+using engine::World;
+
+namespace {
+
+class SkeletonAnimationTest : public test::AnimFixture {
+protected:
+    // Made inactive, given its fields, then switched on: the way a scene or template brings it.
+    SkeletonAnimation& Spawn(const std::string& animation = "Swing", bool loop = true) {
+        engine::GameObject* o = world.CreateObject("Skel", nullptr, false);
+        auto* a = o->AddComponent<SkeletonAnimation>();
+        a->skeletonData = Probe();
+        a->animationName = animation;
+        a->loop = loop;
+        o->SetActive(true);
+        return *a;
+    }
+    static const engine::Attachment* Hand(SkeletonAnimation& a) {
+        return a.skeleton().FindSlot("hand")->attachment;
+    }
+
+    World world;
+};
+
+TEST_F(SkeletonAnimationTest, FirstPoseShowsAtOnce) {
+    SkeletonAnimation& a = Spawn();
+    a.transform().SetPosition({100, 50, 0});
+    ASSERT_EQ(a.mesh().pieces.size(), 2u); // before any frame or advance
+    const auto& m = a.mesh();
+    EXPECT_EQ(m.sprites[m.pieces[0].sprite], "ProbeBox");
+    EXPECT_EQ(m.vertices.size(), 8u);
+    EXPECT_EQ(m.indices.size(), 12u);
+    // The box sits on its bottom-left corner at the object's origin (built before it moved).
+    EXPECT_EQ(m.vertices[0].position, engine::Vec3(0, 0, 0));
+    EXPECT_EQ(m.vertices[2].position, engine::Vec3(10, 20, 0));
+    EXPECT_EQ(m.vertices[0].uv, engine::Vec2(0, 1));
+    a.UpdateMesh();
+    EXPECT_EQ(a.mesh().vertices[2].position, engine::Vec3(110, 70, 0));
+}
+
+TEST_F(SkeletonAnimationTest, AdvancesItselfEachFrameUnlessDrivenByHand) {
+    SkeletonAnimation& self = Spawn();
+    SkeletonAnimation& byHand = Spawn();
+    byHand.manualAdvance = true;
+    SkeletonAnimation& disabled = Spawn();
+    world.Frame(0.25f);
+    disabled.SetEnabled(false);
+    world.Frame(0.25f);
+    EXPECT_NEAR(self.state().GetCurrent(0)->TrackTime(), 0.5f, 1e-5f);
+    EXPECT_EQ(byHand.state().GetCurrent(0)->TrackTime(), 0);
+    EXPECT_NEAR(disabled.state().GetCurrent(0)->TrackTime(), 0.25f, 1e-5f); // kept while off
+    byHand.Advance(0.6f);
+    EXPECT_EQ(Hand(byHand)->name, "flash");
+    EXPECT_EQ(world.RequireSystem<engine::SkeletonAnimationSystem>().animations().size(), 3u);
+}
+
+TEST_F(SkeletonAnimationTest, SkinChangeResetsSlotsToTheSetupPose) {
+    SkeletonAnimation& a = Spawn();
+    a.Advance(0.6f);
+    ASSERT_EQ(Hand(a)->name, "flash");
+    for (const char* skin : {"Red", "Red"}) { // the same skin again resets too
+        a.Advance(0.1f);
+        a.SetSkin(skin);
+        EXPECT_EQ(a.skinName(), "Red");
+        EXPECT_EQ(Hand(a)->name, "fist"); // the fist comes from the default skin
+        a.UpdateMesh();
+        EXPECT_EQ(a.mesh().vertices[0].color, (engine::Color{1, 0, 0, 1}));
+    }
+    EXPECT_THROW(a.SetSkin("Blue"), std::invalid_argument);
+}
+
+TEST_F(SkeletonAnimationTest, FlipMirrorsAndTintColours) {
+    SkeletonAnimation& a = Spawn("");
+    a.flipX = true;
+    a.color = {0.5f, 1, 1, 0.5f};
+    a.sortingOrder = 7;
+    a.UpdateMesh();
+    const auto& m = a.mesh();
+    EXPECT_EQ(m.sortingOrder, 7);
+    EXPECT_EQ(m.vertices[2].position, engine::Vec3(-10, 20, 0));
+    EXPECT_EQ(m.vertices[4 + 0].position, engine::Vec3(-8, -2, 0)); // the fist on the arm at x 10
+    EXPECT_EQ(m.vertices[0].color, (engine::Color{0.5f, 1, 1, 0.5f}));
+    a.color.a = 0; // fully transparent pieces are left out
+    a.UpdateMesh();
+    EXPECT_TRUE(a.mesh().pieces.empty());
+}
+
+TEST_F(SkeletonAnimationTest, ReplacingTheDataStartsAfresh) {
+    SkeletonAnimation& a = Spawn();
+    int calls = 0;
+    a.state().AddEventHandler([&](engine::TrackEntry&, const engine::Event&) { ++calls; });
+    a.Advance(0.3f);
+    a.SetSkeletonData(Probe("AnimProbeSmall"));
+    EXPECT_EQ(a.skeleton().data().name, "AnimProbeSmall");
+    ASSERT_NE(a.state().GetCurrent(0), nullptr); // it has a "Swing" too
+    EXPECT_EQ(a.state().GetCurrent(0)->TrackTime(), 0);
+    ASSERT_EQ(a.mesh().pieces.size(), 1u);
+    EXPECT_EQ(a.mesh().sprites[a.mesh().pieces[0].sprite], "ProbeDot");
+    a.Advance(1);
+    EXPECT_EQ(calls, 1); // the old subscription went with the old state
+
+    // Without overwrite an existing skeleton stays.
+    a.Advance(0.5f);
+    a.Initialize(false);
+    EXPECT_NEAR(a.state().GetCurrent(0)->TrackTime(), 1.5f, 1e-5f);
+}
+
+TEST_F(SkeletonAnimationTest, MisnamedStartStillShowsTheSetupPose) {
+    std::vector<std::string> errors;
+    int sink = engine::Log::AddSink([&](const engine::LogEntry& e) { errors.push_back(e.text); });
+    SkeletonAnimation& a = Spawn("Swnig");
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("has no animation 'Swnig'"), std::string::npos) << errors[0];
+    EXPECT_EQ(a.mesh().pieces.size(), 2u);
+    EXPECT_EQ(a.state().GetCurrent(0), nullptr);
+}
+
+TEST_F(SkeletonAnimationTest, FieldsLoadFromSceneText) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Get().Find("SkeletonAnimation");
+    ASSERT_NE(type, nullptr);
+    struct ViaRegistry : engine::LoadContext {
+        engine::GameObject* ResolveObject(const std::string&) override { return nullptr; }
+        std::shared_ptr<const void> ResolveAsset(const std::string& kind, const std::string& name) override {
+            return engine::AssetRegistry::Get().Load(kind, name);
+        }
+    } ctx;
+    engine::GameObject* o = world.CreateObject("Loaded", nullptr, false);
+    auto* a = o->AddComponent<SkeletonAnimation>();
+    type->fields().LoadObject(a, engine::Json::parse(R"({"skeletonData": "@skeletons/AnimProbe",
+        "initialSkin": "Red", "animationName": "Idle", "loop": false, "timeScale": 2, "flipX": true,
+        "color": "#FF000080", "sortingOrder": 3, "manualAdvance": true})"),
+                              ctx);
+    o->SetActive(true);
+    EXPECT_EQ(a->skinName(), "Red");
+    EXPECT_EQ(a->state().TimeScale, 2);
+    EXPECT_FALSE(a->state().GetCurrent(0)->Loop());
+    EXPECT_EQ(type->fields().DumpObject(a)["skeletonData"], "@skeletons/AnimProbe");
+
+    try {
+        engine::AssetRegistry::Get().Load("skeletons", "Nobody");
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "skeletons/Nobody.json: no such file");
+    }
+}
+
+} // namespace
