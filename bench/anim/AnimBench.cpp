@@ -78,7 +78,10 @@ int main() {
         for (auto* a : crowd) a->Advance(1.0f / 30);
     });
     double mesh = MicrosPerRound([&] {
-        for (auto* a : crowd) a->UpdateMesh();
+        for (auto* a : crowd) {
+            a->UpdateMesh();
+            a->mesh();
+        }
     });
     std::printf("anim.advance_us_500: %.1f\n", advance);
     std::printf("anim.mesh_us_500: %.1f\n", mesh);

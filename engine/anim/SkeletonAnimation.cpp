@@ -1,7 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/anim/SkeletonAnimationSystem.h"
-#include "engine/anim/SkeletonMeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -36,10 +35,12 @@ void SkeletonAnimation::RequireData() const {
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (skeleton_ && !overwrite) return;
     RequireData();
-    skeleton_ = std::make_unique<Skeleton>(skeletonData.data);
-    state_ = std::make_unique<AnimationState>(skeletonData.data);
+    skeleton_ = std::make_shared<Skeleton>(skeletonData.data);
+    state_ = std::make_shared<AnimationState>(skeletonData.data);
     state_->TimeScale = timeScale;
-    mesh_.Clear();
+    pose_.Clear();
+    placed_.Clear();
+    placedStale_ = true;
     // A misnamed skin or animation is reported, but the setup pose still shows.
     struct ShowPose {
         SkeletonAnimation& self;
@@ -80,14 +81,27 @@ const std::string& SkeletonAnimation::skinName() const {
 
 void SkeletonAnimation::Advance(float seconds) {
     Initialize(false);
-    state_->Update(seconds);
+    std::shared_ptr<AnimationState> state = state_;
+    state->Update(seconds);
+    if (state != state_) return; // a handler started afresh, already posed
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::UpdateMesh() {
     Initialize(false);
-    BuildSkeletonMesh(*skeleton_, {transform().localToWorld(), flipX, color, sortingOrder}, mesh_);
+    BuildSkeletonMesh(*skeleton_, pose_);
+    placedStale_ = true;
+}
+
+const SkeletonMesh& SkeletonAnimation::mesh() const {
+    SkeletonMeshPlacement now{transform().localToWorld(), flipX, color, sortingOrder};
+    if (placedStale_ || !(now == placedWith_)) {
+        PlaceSkeletonMesh(pose_, now, placed_);
+        placedWith_ = now;
+        placedStale_ = false;
+    }
+    return placed_;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonMesh.h"
+#include "engine/anim/SkeletonMeshBuilder.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 
@@ -50,16 +51,22 @@ public:
 
     // Moves the animation on (delivering its events) and poses the skeleton.
     void Advance(float seconds);
-    // Rebuilds the mesh from the current pose, the object's transform, flip, tint and order.
+    // Rebuilds the mesh of the current pose.
     void UpdateMesh();
-    const SkeletonMesh& mesh() const { return mesh_; }
+    // The last built pose, placed where the object is now, with the current flip, tint and order.
+    const SkeletonMesh& mesh() const;
 
 private:
     void RequireData() const;
 
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
-    SkeletonMesh mesh_;
+    // Shared so an advance can finish when an event handler replaces them.
+    std::shared_ptr<Skeleton> skeleton_;
+    std::shared_ptr<AnimationState> state_;
+    SkeletonMesh pose_; // skeleton space
+    // The pose placed in the world, redone when the placement changes or the pose is rebuilt.
+    mutable SkeletonMesh placed_;
+    mutable SkeletonMeshPlacement placedWith_;
+    mutable bool placedStale_ = true;
 };
 
 } // namespace engine

@@ -23,7 +23,7 @@ struct SkeletonMesh {
         uint32_t firstIndex, indexCount;
     };
 
-    std::vector<std::string> sprites; // the skeleton's picture names, shared by its pieces
+    std::vector<std::string> sprites; // the skeleton's picture names, which pieces refer to
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices; // triangles, three per face; mirrored meshes wind the other way
     std::vector<Piece> pieces;     // in draw order

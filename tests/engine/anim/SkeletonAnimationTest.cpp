@@ -40,12 +40,10 @@ TEST_F(SkeletonAnimationTest, FirstPoseShowsAtOnce) {
     EXPECT_EQ(m.sprites[m.pieces[0].sprite], "ProbeBox");
     EXPECT_EQ(m.vertices.size(), 8u);
     EXPECT_EQ(m.indices.size(), 12u);
-    // The box sits on its bottom-left corner at the object's origin (built before it moved).
-    EXPECT_EQ(m.vertices[0].position, engine::Vec3(0, 0, 0));
-    EXPECT_EQ(m.vertices[2].position, engine::Vec3(10, 20, 0));
+    // The box sits on its bottom-left corner at the object's origin, wherever the object is now.
+    EXPECT_EQ(m.vertices[0].position, engine::Vec3(100, 50, 0));
+    EXPECT_EQ(m.vertices[2].position, engine::Vec3(110, 70, 0));
     EXPECT_EQ(m.vertices[0].uv, engine::Vec2(0, 1));
-    a.UpdateMesh();
-    EXPECT_EQ(a.mesh().vertices[2].position, engine::Vec3(110, 70, 0));
 }
 
 TEST_F(SkeletonAnimationTest, AdvancesItselfEachFrameUnlessDrivenByHand) {
@@ -81,18 +79,18 @@ TEST_F(SkeletonAnimationTest, SkinChangeResetsSlotsToTheSetupPose) {
 
 TEST_F(SkeletonAnimationTest, FlipMirrorsAndTintColours) {
     SkeletonAnimation& a = Spawn("");
-    a.flipX = true;
+    a.flipX = true; // shows at once, without rebuilding the pose
     a.color = {0.5f, 1, 1, 0.5f};
     a.sortingOrder = 7;
-    a.UpdateMesh();
     const auto& m = a.mesh();
     EXPECT_EQ(m.sortingOrder, 7);
     EXPECT_EQ(m.vertices[2].position, engine::Vec3(-10, 20, 0));
     EXPECT_EQ(m.vertices[4 + 0].position, engine::Vec3(-8, -2, 0)); // the fist on the arm at x 10
     EXPECT_EQ(m.vertices[0].color, (engine::Color{0.5f, 1, 1, 0.5f}));
-    a.color.a = 0; // fully transparent pieces are left out
+    // A slot faded out entirely is left out of the pose.
+    a.skeleton().FindSlot("hand")->color.a = 0;
     a.UpdateMesh();
-    EXPECT_TRUE(a.mesh().pieces.empty());
+    EXPECT_EQ(a.mesh().pieces.size(), 1u);
 }
 
 TEST_F(SkeletonAnimationTest, ReplacingTheDataStartsAfresh) {
@@ -108,6 +106,13 @@ TEST_F(SkeletonAnimationTest, ReplacingTheDataStartsAfresh) {
     EXPECT_EQ(a.mesh().sprites[a.mesh().pieces[0].sprite], "ProbeDot");
     a.Advance(1);
     EXPECT_EQ(calls, 1); // the old subscription went with the old state
+
+    // An event handler may replace the data in the middle of an advance.
+    a.SetSkeletonData(Probe());
+    a.state().AddEventHandler([&](engine::TrackEntry&, const engine::Event&) { a.SetSkeletonData(Probe()); });
+    a.Advance(0.3f);
+    EXPECT_EQ(a.state().GetCurrent(0)->TrackTime(), 0);
+    a.Advance(1);
 
     // Without overwrite an existing skeleton stays.
     a.Advance(0.5f);
