@@ -10,11 +10,6 @@ template <class List> int IndexByName(const List& list, std::string_view n) {
 }
 } // namespace
 
-const BoneData* SkeletonData::FindBone(std::string_view n) const {
-    int i = FindBoneIndex(n);
-    return i < 0 ? nullptr : &bones[i];
-}
-
 int SkeletonData::FindBoneIndex(std::string_view n) const {
     return IndexByName(bones, n);
 }

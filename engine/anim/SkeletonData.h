@@ -72,7 +72,6 @@ public:
     float defaultMix = 0;
     std::map<std::pair<int, int>, float> mixes; // (from, to) animation indices -> seconds
 
-    const BoneData* FindBone(std::string_view n) const;
     int FindBoneIndex(std::string_view n) const;
     int FindSlotIndex(std::string_view n) const;
     const Skin* FindSkin(std::string_view n) const;
