@@ -166,7 +166,7 @@ SoundDescription ParseSoundFile(const Json& json) {
     ParamReader r(json, "");
     SoundDescription d;
     d.sampleRate = r.Integer("sampleRate", d.sampleRate, 8000, 48000);
-    d.volume = r.Number("volume", 1, 0, 10);
+    d.volume = r.Number("volume", 1, 0, 1);
     if (r.Has("music") == r.Has("layers"))
         throw LoadError("a sound file has either \"layers\" (a sound effect) or \"music\" (note patterns)");
     if (r.Has("music"))

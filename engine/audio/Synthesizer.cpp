@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-// Loudest sample allowed before the whole mix is scaled down, leaving a little headroom.
+// Loudest sample of a mix before its volume is applied, leaving a little headroom.
 constexpr float kPeak = 0.95f;
 
 size_t Samples(double seconds, int sampleRate) {
@@ -79,12 +79,11 @@ std::vector<float> RenderMusic(const Music& m, int sampleRate) {
 
 SoundClip Synthesize(const SoundDescription& d, const std::string& name) {
     std::vector<float> mix = d.music ? RenderMusic(*d.music, d.sampleRate) : RenderEffect(d);
+    // Scaled down as a whole when the layers add up past full scale, never clipped; then the
+    // file's own volume sets how loud it is beside the other sounds.
     float peak = 0;
-    for (float& s : mix) {
-        s *= d.volume;
-        peak = std::max(peak, std::fabs(s));
-    }
-    const float scale = (peak > kPeak ? kPeak / peak : 1.0f) * 32767.0f;
+    for (float s : mix) peak = std::max(peak, std::fabs(s));
+    const float scale = (peak > kPeak ? kPeak / peak : 1.0f) * d.volume * 32767.0f;
 
     SoundClip clip;
     clip.name = name;

@@ -84,7 +84,7 @@ TEST(Synthesis, PitchAndSweepAreHeard) {
 }
 
 TEST(Synthesis, LoudMixesAreScaledNotClipped) {
-    SoundClip loud = Make(R"({"volume": 10, "layers": [
+    SoundClip loud = Make(R"({"layers": [
         {"wave": "square", "frequency": 200, "duration": 0.3, "volume": 10},
         {"wave": "saw", "frequency": 300, "duration": 0.3, "volume": 10},
         {"wave": "noise", "duration": 0.3, "volume": 10}]})");
