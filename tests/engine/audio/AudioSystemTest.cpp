@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/data/StateDump.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -173,6 +174,16 @@ TEST_F(AudioSystemTest, StateListsWhatPlays) {
     EXPECT_EQ(sound["as"], "sound");
     EXPECT_EQ(sound["looping"], false);
     EXPECT_DOUBLE_EQ(sound["volume"].get<double>(), 0.5);
+}
+
+TEST_F(AudioSystemTest, TheSimulatorsDumpCarriesTheSoundState) {
+    audio.PlayMusic(battle, 1, true, true);
+    world.Frame(kFrame);
+    Json dump = StateDump::Capture(world);
+    ASSERT_TRUE(dump.contains("sound"));
+    EXPECT_EQ(dump["sound"], audio.State());
+    World quiet; // never played a sound: no manager, nothing playing
+    EXPECT_TRUE(StateDump::Capture(quiet)["sound"]["playing"].empty());
 }
 
 TEST_F(AudioSystemTest, MissingClipIsReportedAndPlaysNothing) {
