@@ -61,14 +61,13 @@ std::vector<float> RenderMusic(const Music& m, int sampleRate) {
                 if (note.empty())
                     note = RenderNote(instrument, event.frequency,
                                       static_cast<float>(event.length * step * instrument.gate), sampleRate);
-                const size_t start = Samples(at * step, sampleRate);
-                for (size_t i = 0; i < note.size(); ++i) {
-                    size_t to = start + i;
-                    if (to >= mix.size()) {
-                        if (!m.loop) break;
-                        to %= mix.size();
-                    }
-                    mix[to] += note[i] * track.volume;
+                // A loop's last notes run on past its end into its beginning.
+                size_t to = Samples(at * step, sampleRate) % mix.size();
+                for (size_t from = 0; from < note.size(); to = 0) {
+                    const size_t n = std::min(note.size() - from, mix.size() - to);
+                    for (size_t i = 0; i < n; ++i) mix[to + i] += note[from + i] * track.volume;
+                    from += n;
+                    if (!m.loop) break;
                 }
             }
     }
@@ -90,8 +89,10 @@ SoundClip Synthesize(const SoundDescription& d, const std::string& name) {
     clip.sampleRate = d.sampleRate;
     clip.seamlessLoop = d.music && d.music->loop;
     clip.samples.resize(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i)
-        clip.samples[i] = static_cast<int16_t>(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    for (size_t i = 0; i < mix.size(); ++i) {
+        const float v = std::clamp(mix[i] * scale, -32767.0f, 32767.0f);
+        clip.samples[i] = static_cast<int16_t>(v < 0 ? v - 0.5f : v + 0.5f); // rounded to nearest
+    }
     return clip;
 }
 

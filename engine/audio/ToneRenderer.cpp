@@ -1,20 +1,28 @@
 #include "engine/audio/ToneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 
 namespace {
-// Filter coefficients are recomputed this often (in samples) while the cutoff sweeps.
-constexpr size_t kFilterUpdate = 32;
+// Samples rendered per pass; the filter's cutoff follows its sweep once per block.
+constexpr size_t kBlock = 32;
 // The envelope is evaluated this often and followed in straight lines between: a fraction of a
 // millisecond, far below what the ear resolves, and it keeps long music cheap to render.
-constexpr size_t kEnvelopeUpdate = 8;
+constexpr size_t kEnvelopeStep = 8;
+
+// A smooth saturation curve close to tanh, without its cost.
+float SoftClip(float x) {
+    if (x <= -3.0f) return -1.0f;
+    if (x >= 3.0f) return 1.0f;
+    const float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
 } // namespace
 
 void RenderTone(const Tone& tone, const ToneStrike& strike, int sampleRate, std::vector<float>& mix) {
-    if (mix.empty()) return;
     const float sr = static_cast<float>(sampleRate);
     const float invSr = 1.0f / sr;
     const float gate = strike.gate;
@@ -30,7 +38,8 @@ void RenderTone(const Tone& tone, const ToneStrike& strike, int sampleRate, std:
     const float vibratoScale = tone.vibratoDepth * std::numbers::ln2_v<float> / 12.0f;
     const float vibratoStep = tone.vibratoRate * invSr;
     float vibratoPhase = 0;
-    const float driveNorm = tone.drive > 0 ? 1.0f / std::tanh(1.0f + tone.drive) : 1.0f;
+    const float drive = 1.0f + tone.drive;
+    const float driveNorm = 1.0f / SoftClip(drive);
 
     Oscillator osc(tone.wave, tone.duty, tone.seed);
     BiquadFilter filter(tone.filter.kind, tone.filter.q);
@@ -39,32 +48,41 @@ void RenderTone(const Tone& tone, const ToneStrike& strike, int sampleRate, std:
     const float invGate = 1.0f / std::max(gate, 1e-4f);
     filter.SetCutoff(tone.filter.cutoff, sr);
 
-    float level = tone.envelope.Level(0, gate);
-    float levelStep = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (i % kEnvelopeUpdate == 0) {
-            const float t = static_cast<float>(i) * invSr;
-            const float next = tone.envelope.Level(t + kEnvelopeUpdate * invSr, gate);
-            level = tone.envelope.Level(t, gate);
-            levelStep = (next - level) / kEnvelopeUpdate;
-            if (filterSweeps && i % kFilterUpdate == 0)
-                filter.SetCutoff(tone.filter.cutoff * std::pow(cutoffRatio, std::min(t * invGate, 1.0f)), sr);
-        }
-        float s = step;
-        if (vibratoScale != 0) {
-            s *= 1.0f + vibratoScale * FastSine(vibratoPhase);
-            vibratoPhase += vibratoStep;
-            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
-        }
-        float v = osc.Next(s);
-        if (i < sweepSamples) step *= sweepStep;
-        if (tone.drive > 0) v = std::tanh(v * (1.0f + tone.drive)) * driveNorm;
-        v = filter.Process(v) * level * gain;
-        level += levelStep;
+    float steps[kBlock];
+    float block[kBlock];
+    for (size_t base = 0; base < count && offset + base < mix.size(); base += kBlock) {
+        const size_t n = std::min(kBlock, count - base);
+        const float t0 = static_cast<float>(base) * invSr;
+        if (filterSweeps)
+            filter.SetCutoff(tone.filter.cutoff * std::pow(cutoffRatio, std::min(t0 * invGate, 1.0f)), sr);
 
-        const size_t at = offset + i;
-        if (at >= mix.size()) break;
-        mix[at] += v;
+        for (size_t i = 0; i < n; ++i) {
+            float s = step;
+            if (vibratoScale != 0) {
+                s *= 1.0f + vibratoScale * FastSine(vibratoPhase);
+                vibratoPhase += vibratoStep;
+                if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+            }
+            steps[i] = s;
+            if (base + i < sweepSamples) step *= sweepStep;
+        }
+        osc.Fill(steps, block, n);
+        if (tone.drive > 0)
+            for (size_t i = 0; i < n; ++i) block[i] = SoftClip(block[i] * drive) * driveNorm;
+        if (tone.filter.kind != FilterKind::None)
+            for (size_t i = 0; i < n; ++i) block[i] = filter.Process(block[i]);
+        for (size_t k = 0; k < n; k += kEnvelopeStep) {
+            const float t = t0 + static_cast<float>(k) * invSr;
+            const float level = tone.envelope.Level(t, gate) * gain;
+            const float slope =
+                (tone.envelope.Level(t + kEnvelopeStep * invSr, gate) * gain - level) / kEnvelopeStep;
+            const size_t end = std::min(n, k + kEnvelopeStep);
+            for (size_t i = k; i < end; ++i) block[i] *= level + slope * static_cast<float>(i - k);
+        }
+
+        const size_t at = offset + base;
+        const size_t fit = std::min(n, mix.size() - at);
+        for (size_t i = 0; i < fit; ++i) mix[at + i] += block[i];
     }
 }
 
