@@ -98,7 +98,7 @@ void OpenAlBackend::Stop(int voice) {
 
 } // namespace
 
-std::unique_ptr<AudioBackend> OpenDesktopAudioBackend() {
+std::unique_ptr<AudioBackend> OpenSoundDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Warning("no sound device could be opened; the game plays without sound");

@@ -45,7 +45,7 @@ TEST(OpenAlBackend, WithoutADeviceTheGameGoesOnSilentlyAndStillKeepsCount) {
             UseDriver("nosuchdriver", "/dev/null"); // as on a machine with no sound card
             World world;
             auto& audio = world.RequireSystem<AudioSystem>();
-            audio.SetBackend(OpenDesktopAudioBackend());
+            audio.SetBackend(OpenSoundDevice());
             Asset<SoundClip> tone = Tone();
             audio.PlaySound(tone);
             world.Frame(0.1f);
@@ -71,7 +71,7 @@ TEST(OpenAlBackend, ThroughADeviceTheClipReachesTheOutput) {
             {
                 World world;
                 auto& audio = world.RequireSystem<AudioSystem>();
-                audio.SetBackend(OpenDesktopAudioBackend());
+                audio.SetBackend(OpenSoundDevice());
                 if (audio.backend().name() != "openal") Verdict(false, "the wave writer did not open");
                 audio.PlaySound(Tone());
                 // The writer mixes in real time: give it the clip's length.
