@@ -30,7 +30,8 @@ int main() {
         seconds = 0;
         auto start = std::chrono::steady_clock::now();
         for (auto& name : names) seconds += LoadSoundClip(name)->length();
-        passes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        passes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(passes.begin(), passes.end());
     std::printf("audio.synth_ms_all: %.1f\n", passes[kPasses / 2]);

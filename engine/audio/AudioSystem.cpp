@@ -17,6 +17,7 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) return;
     for (auto& v : voices_) backend_->Stop(v.id);
+    // What already plays starts again from its beginning there: backends change at start-up.
     backend_ = std::move(backend);
     for (auto& v : voices_) backend_->Start(v.id, v.clip.data, v.volume, v.loop);
 }
