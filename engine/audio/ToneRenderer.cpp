@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-// Samples rendered per pass; the filter's cutoff follows its sweep once per block.
+// Samples rendered per pass; the filter's cutoff follows its sweep once per block (1.5 ms).
 constexpr size_t kBlock = 32;
 // The envelope is evaluated this often and followed in straight lines between: a fraction of a
 // millisecond, far below what the ear resolves, and it keeps long music cheap to render.
@@ -44,17 +44,22 @@ void RenderTone(const Tone& tone, const ToneStrike& strike, int sampleRate, std:
     Oscillator osc(tone.wave, tone.duty, tone.seed);
     BiquadFilter filter(tone.filter.kind, tone.filter.q);
     const bool filterSweeps = tone.filter.cutoffEnd > 0 && tone.filter.cutoffEnd != tone.filter.cutoff;
-    const float cutoffRatio = filterSweeps ? tone.filter.cutoffEnd / tone.filter.cutoff : 1.0f;
-    const float invGate = 1.0f / std::max(gate, 1e-4f);
-    filter.SetCutoff(tone.filter.cutoff, sr);
+    // The cutoff moves by the same factor every block until the end of the gate.
+    const size_t cutoffBlocks = std::max<size_t>(1, static_cast<size_t>(gate * sr) / kBlock);
+    const float cutoffStep = filterSweeps ? std::pow(tone.filter.cutoffEnd / tone.filter.cutoff,
+                                                     1.0f / static_cast<float>(cutoffBlocks))
+                                          : 1.0f;
+    float cutoff = tone.filter.cutoff;
+    filter.SetCutoff(cutoff, sr);
+    float level = tone.envelope.Level(0, gate) * gain;
 
     float steps[kBlock];
     float block[kBlock];
     for (size_t base = 0; base < count && offset + base < mix.size(); base += kBlock) {
         const size_t n = std::min(kBlock, count - base);
         const float t0 = static_cast<float>(base) * invSr;
-        if (filterSweeps)
-            filter.SetCutoff(tone.filter.cutoff * std::pow(cutoffRatio, std::min(t0 * invGate, 1.0f)), sr);
+        if (filterSweeps && base > 0 && base / kBlock <= cutoffBlocks)
+            filter.SetCutoff(cutoff *= cutoffStep, sr);
 
         for (size_t i = 0; i < n; ++i) {
             float s = step;
@@ -72,12 +77,12 @@ void RenderTone(const Tone& tone, const ToneStrike& strike, int sampleRate, std:
         if (tone.filter.kind != FilterKind::None)
             for (size_t i = 0; i < n; ++i) block[i] = filter.Process(block[i]);
         for (size_t k = 0; k < n; k += kEnvelopeStep) {
-            const float t = t0 + static_cast<float>(k) * invSr;
-            const float level = tone.envelope.Level(t, gate) * gain;
-            const float slope =
-                (tone.envelope.Level(t + kEnvelopeStep * invSr, gate) * gain - level) / kEnvelopeStep;
+            const float next =
+                tone.envelope.Level(t0 + static_cast<float>(k + kEnvelopeStep) * invSr, gate) * gain;
+            const float slope = (next - level) / kEnvelopeStep;
             const size_t end = std::min(n, k + kEnvelopeStep);
             for (size_t i = k; i < end; ++i) block[i] *= level + slope * static_cast<float>(i - k);
+            level = next;
         }
 
         const size_t at = offset + base;
