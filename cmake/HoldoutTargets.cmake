@@ -10,12 +10,24 @@ function(holdout_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 endfunction()
 
+# Every source under dir, except those in a subfolder with its own CMakeLists.txt: such a
+# subfolder is a target of its own (engine/platform/openal inside engine/platform).
+function(holdout_sources out dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+    foreach(list ${lists})
+        get_filename_component(subdir ${list} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${subdir}/")
+    endforeach()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # One library per engine or game folder, built from every source in it. The
 # libraries register behaviour types from static initialisers, so consumers link
 # them whole (see holdout_link_whole).
 function(holdout_module name dir)
     cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    holdout_sources(sources ${dir})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
@@ -31,7 +43,7 @@ endfunction()
 # A GoogleTest executable per folder of tests; each case is its own CTest test.
 function(holdout_test_suite name dir)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    holdout_sources(sources ${dir})
     add_executable(${name} ${sources})
     holdout_warnings(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
