@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/toolkit/Quaternion.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+// A byte file name that would leave the resources directory.
+struct UnsafeFileNameError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The helper library every behaviour calls: scene queries and object creation, planar geometry,
+// random choice and the stored progress. Only static operations; the class is never constructed.
+class UniScrs {
+public:
+    UniScrs() = delete;
+
+    static inline engine::Vec3 _position;
+    // Filled only by CalcCosSin.
+    static inline std::array<float, 360> _Cos{};
+    static inline std::array<float, 360> _Sin{};
+
+    // --- scene queries and object creation (UniScrsScene.cpp)
+    static std::vector<engine::Ref<engine::Transform>> FindTransformsWithTag(const std::string& name);
+    static int CountObjectsWithTag(const std::string& tag);
+    static int CountObjects(const std::string& obj);
+    // `parent` itself first, then its descendants depth first, inactive ones included.
+    static engine::GameObject* FindObject(engine::GameObject* parent, const std::string& name);
+    static void DestroyObjectsWithTag(const std::string& tag);
+    static void DestroyObjectWithTag(const std::string& tag);
+    static engine::GameObject* CreateObject(const engine::GameObject& original, engine::Vec3 Position,
+                                            float Angle, bool isFlipX);
+    // Parented to "Canvas"; a Scale whose x is 0 keeps the template's own scale.
+    static engine::GameObject* CreateUIObject(const engine::GameObject& original, engine::Vec3 Position,
+                                              float Angle, engine::Vec3 Scale);
+
+    // --- positions and distances (UniScrsGeometry.cpp)
+    static engine::Vec2 PositionXY(const engine::GameObject& obj);
+    static engine::Vec2 PositionXY(const engine::Transform& node);
+    static engine::Vec2 V3ToV2(engine::Vec3 v) { return {v.x, v.y}; }
+    static engine::Vec3 V2ToV3(engine::Vec2 v) { return {v.x, v.y, 0}; }
+    // Squared planar distance: no square root is taken, Z is ignored.
+    static float SqrtDistance2(engine::Vec3 a, engine::Vec3 b);
+    static float SqrtDistance2(engine::Vec2 a, engine::Vec2 b);
+    static float SqrtMagnitude2(engine::Vec3 v);
+    static float SqrtMagnitude2(engine::Vec2 v);
+    static float DistanceV2Calc(const engine::Vec2& a, const engine::Vec2& b);
+
+    // --- angles, degrees counter-clockwise from +X
+    static float AngleBetween2(engine::Vec2 vec1, engine::Vec2 vec2);
+    static float FindDegree(engine::Vec3 v3);
+    static float From180To360(float start_angle);
+    static float AngleDifference(float angle1, float angle2);
+    // In radians.
+    static bool IsAngleInRange(float targetAngle, float min, float max);
+    static bool IsAngleInDelta(float angle, float delta, float check_angle);
+    static Quaternion AngleFlipX(float angle, bool isFlipX);
+
+    // --- vectors from angles and rotations
+    static engine::Vec3 AngleToVector3(float angle);
+    static engine::Vec2 FindVector2FromDegree(float angle);
+    static engine::Vec3 QuaternToVector3(const Quaternion& quatern);
+    static engine::Vec2 RotatePointAroundPivot(engine::Vec2 point, engine::Vec2 pivot,
+                                               const Quaternion& angles);
+    static void CalcCosSin();
+    // An object's Z rotation in [0, 360).
+    static float ZAngle(const engine::Transform& node);
+
+    // --- one frame of turning and moving, scaled by the frame time
+    static void RotateToPoint(engine::GameObject& RotObj, engine::Vec2 TargPoint, float speed);
+    static void RotateToPoint(engine::GameObject& RotObj, engine::Vec2 TargPoint, float speed,
+                              float RotObj_AnglePlus);
+    static void RotateToPoint(engine::Transform& RotObj, engine::Vec2 TargPoint, float speed,
+                              float RotObj_AnglePlus);
+    static void MoveToAngle(engine::GameObject& MoveObj, float angle, float speed);
+    static void MoveToAngle(engine::GameObject& MoveObj, float angle, float speed, float MoveObj_AnglePlus);
+    static void MoveToAngle(engine::Transform& MoveObj, float angle, float speed, float MoveObj_AnglePlus);
+
+    // --- field of view: inside a circular sector seen from ObjSee
+    static bool IsObjectInField(const engine::Transform& ObjSee, float AngleSee,
+                                const engine::GameObject& ObjInField, float FieldAngle, float FieldDistance);
+    static bool IsObjectInField(const engine::GameObject& ObjSee, float AngleSee,
+                                const engine::GameObject& ObjInField, float FieldAngle, float FieldDistance);
+    static bool IsObjectInField(const engine::GameObject& ObjSee, const engine::GameObject& ObjInField,
+                                float FieldAngle, float FieldDistance);
+    static bool IsObjectInField(const engine::GameObject& ObjSee, const engine::GameObject& ObjInField,
+                                float FieldAngle, float FieldDistance, float ObjSee_AnglePlus);
+    static bool IsPointInField(const engine::GameObject& ObjSee, engine::Vec2 ObjInField, float FieldAngle,
+                               float FieldDistance);
+    static bool IsPointInField(const engine::GameObject& ObjSee, engine::Vec2 ObjInField, float FieldAngle,
+                               float FieldDistance, float ObjSee_AnglePlus);
+
+    // --- random choice and small helpers (UniScrsRandom.cpp), all from the world's random source
+    static int RandomWeightedChoose(const std::vector<float>& weights);
+    static bool RandomChance(float percent);
+    static std::string RandomString(const std::vector<std::string>& strs);
+    static int RandomStringIndex(const std::vector<std::string>& strs);
+    // Clips and pictures are whatever handle type the caller keeps (Asset<Sound>, Asset<Sprite>);
+    // an empty array gives the handle's empty value.
+    template <class Clip> static Clip RandomAudioClip(const std::vector<Clip>& AudioClips) {
+        if (AudioClips.empty()) return Clip{};
+        return AudioClips[static_cast<size_t>(RandomIndex(AudioClips.size()))];
+    }
+    static engine::Vec3 RandomVector3(float MaxValue);
+    // The fullest picture first: Sprites[0] for a full value, the last one for an empty value.
+    template <class Picture>
+    static Picture GetSpriteByValue(const std::vector<Picture>& Sprites, float value, float maxvalue) {
+        if (Sprites.empty()) return Picture{};
+        return Sprites[static_cast<size_t>(
+            SpriteIndexByValue(static_cast<int>(Sprites.size()), value, maxvalue))];
+    }
+    static int SpriteIndexByValue(int count, float value, float maxvalue);
+    static float FloatTo2DP(float number);
+    static int modN(int x);
+
+    // --- stored progress (UniScrsStorage.cpp): integer arrays kept as "1|0|1" in the settings store
+    static std::vector<int> StoredIntArrayGet(const std::string& name);
+    static void StoredIntArraySet(const std::string& name, const std::vector<int>& array);
+    static void StoredIntArrayInit(const std::string& name, int SizeArray);
+    static void StoredBoolSet(const std::string& name, bool value);
+    static bool StoredBoolGet(const std::string& name, bool DefaultValue);
+    static std::vector<int> IntArrayInit(int SizeArray);
+    static std::string IntArrayToStr(const std::vector<int>& array, const std::string& comma);
+    static std::string UshortArrayToStr(const std::vector<uint16_t>& array, const std::string& comma);
+    static std::string ByteArrayToStr(const std::vector<uint8_t>& array, const std::string& comma);
+    static void SaveBinary(const std::vector<uint8_t>& bytes, const std::string& filename);
+    static void LoadBinary(std::vector<uint8_t>& bytes, const std::string& filename);
+
+private:
+    static int RandomIndex(size_t count);
+    // The interface layout (anchored rectangles) arrives with the interface toolkit; until then the
+    // local position set by CreateUIObject is the whole placement. This is where the instance's
+    // anchored position will be set.
+    static void SetAnchoredPosition(engine::GameObject& instance, engine::Vec2 anchored);
+};
+
+} // namespace holdout
