@@ -4,6 +4,8 @@
 #include "engine/data/DataPaths.h"
 #include "engine/data/Resources.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace holdout {
@@ -20,45 +22,56 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // Upper case for ASCII and for the two-byte UTF-8 letters the tables may use as names: Latin-1
-// (à..þ) and Cyrillic (а..я, ѐ..џ).
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (size_t i = 0; i < out.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(out[i]);
+// (à..þ) and Cyrillic (а..я, ѐ..џ). Every change keeps the length, so it is done in place.
+void UpperInPlace(char* text, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 32);
+            text[i] = static_cast<char>(c - 32);
             continue;
         }
-        if (i + 1 >= out.size()) break;
-        unsigned char n = static_cast<unsigned char>(out[i + 1]);
+        if (c < 0xC0 || i + 1 >= size) continue;
+        unsigned char n = static_cast<unsigned char>(text[i + 1]);
         if (c == 0xC3 && n >= 0xA0 && n <= 0xBE && n != 0xB7) {
-            out[i + 1] = static_cast<char>(n - 0x20);
+            text[i + 1] = static_cast<char>(n - 0x20);
         } else if (c == 0xD0 && n >= 0xB0 && n <= 0xBF) {
-            out[i + 1] = static_cast<char>(n - 0x20);
+            text[i + 1] = static_cast<char>(n - 0x20);
         } else if (c == 0xD1 && n >= 0x80 && n <= 0x8F) {
-            out[i] = static_cast<char>(0xD0);
-            out[i + 1] = static_cast<char>(n + 0x20);
+            text[i] = static_cast<char>(0xD0);
+            text[i + 1] = static_cast<char>(n + 0x20);
         } else if (c == 0xD1 && n >= 0x90 && n <= 0x9F) {
-            out[i] = static_cast<char>(0xD0);
-            out[i + 1] = static_cast<char>(n - 0x10);
+            text[i] = static_cast<char>(0xD0);
+            text[i + 1] = static_cast<char>(n - 0x10);
         }
-        if (c >= 0xC0) ++i;
+        ++i;
     }
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    UpperInPlace(out.data(), out.size());
     return out;
 }
 
-SectionPair Pair(std::string_view section, std::string_view key) {
-    return {Upper(section), Upper(key)};
+// Where the line starting at `pos` ends: at a line feed or a carriage return, whichever is first.
+size_t LineEnd(std::string_view text, size_t pos) {
+    const char* begin = text.data() + pos;
+    size_t rest = text.size() - pos;
+    const void* feed = std::memchr(begin, '\n', rest);
+    size_t length = feed ? static_cast<size_t>(static_cast<const char*>(feed) - begin) : rest;
+    if (const void* ret = std::memchr(begin, '\r', length))
+        length = static_cast<size_t>(static_cast<const char*>(ret) - begin);
+    return pos + length;
 }
+
+constexpr std::string_view kRoot = "ROOT";
 } // namespace
 
 IniParser2::IniParser2(const std::string& iniPath) {
     auto text = engine::Resources::LoadText(iniPath);
     if (!text) throw IniResourceMissingError("Unable to locate " + iniPath);
-    std::string_view all = *text;
-    // An editor's byte-order mark is an encoding marker, not part of the first line.
-    if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
-    Parse(iniPath, all);
+    text_ = std::make_unique<std::string>(std::move(*text));
+    Parse(iniPath);
 }
 
 std::unique_ptr<IniParser2> IniParser2::LoadOrReport(const std::string& iniPath) {
@@ -70,63 +83,80 @@ std::unique_ptr<IniParser2> IniParser2::LoadOrReport(const std::string& iniPath)
     }
 }
 
-void IniParser2::Parse(const std::string& iniPath, std::string_view text) {
-    std::optional<std::string> current;
+void IniParser2::Parse(const std::string& iniPath) {
+    std::string_view text = *text_;
+    // An editor's byte-order mark is an encoding marker, not part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Names are upper-cased where they stand, and the pairs point at them.
+    auto upper = [&](std::string_view name) {
+        UpperInPlace(text_->data() + (name.data() - text_->data()), name.size());
+        return name;
+    };
+    // One entry per line at most: the table never grows while it is read.
+    keyPairs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::optional<std::string_view> current;
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? end : end - pos);
-        pos = end == std::string_view::npos ? text.size() : end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        size_t end = LineEnd(text, pos);
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
 
         line = Trimmed(line);
         if (line.empty()) continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = Upper(line.substr(1, line.size() - 2));
-            sections.push_back(*current);
+            current = upper(line.substr(1, line.size() - 2));
+            sections.emplace_back(*current);
             continue;
         }
-        if (!current) current = "ROOT";
+        if (!current) current = kRoot;
         size_t eq = line.find('=');
-        SectionPair pair{*current, Upper(Trimmed(line.substr(0, eq)))};
-        std::optional<std::string> value;
-        if (eq != std::string_view::npos) value = std::string(Trimmed(line.substr(eq + 1)));
-        auto [it, added] = keyPairs.try_emplace(std::move(pair), std::move(value));
-        if (!added)
-            throw IniDuplicateKeyError("INI resource \"" + iniPath + "\": section \"" + it->first.Section +
-                                       "\" holds the key \"" + it->first.Key + "\" more than once");
+        SectionPair pair{*current, upper(Trimmed(line.substr(0, eq)))};
+        IniKeyTable::Value value;
+        if (eq != std::string_view::npos) value = Trimmed(line.substr(eq + 1));
+        if (!keyPairs.try_emplace(pair, value))
+            throw IniDuplicateKeyError("INI resource \"" + iniPath + "\": section \"" +
+                                       std::string(pair.Section) + "\" holds the key \"" +
+                                       std::string(pair.Key) + "\" more than once");
     }
 }
 
 std::optional<std::string> IniParser2::GetSetting(const std::string& sectionName,
                                                   const std::string& settingName) const {
-    auto it = keyPairs.find(Pair(sectionName, settingName));
-    if (it == keyPairs.end()) return std::nullopt;
-    return it->second;
+    std::string section = Upper(sectionName), key = Upper(settingName);
+    const IniKeyTable::Value* value = keyPairs.find({section, key});
+    if (!value || !*value) return std::nullopt;
+    return std::string(**value);
 }
 
 std::vector<std::string> IniParser2::EnumSection(const std::string& sectionName) const {
     std::string section = Upper(sectionName);
     std::vector<std::string> keys;
-    for (auto& [pair, value] : keyPairs)
-        if (pair.Section == section) keys.push_back(pair.Key);
+    keyPairs.ForEach([&](const SectionPair& pair, const IniKeyTable::Value&) {
+        if (pair.Section == section) keys.emplace_back(pair.Key);
+    });
     return keys;
 }
 
-void IniParser2::PutSetting(SectionPair pair, std::optional<std::string> value) {
-    keyPairs.insert_or_assign(std::move(pair), std::move(value));
+std::string_view IniParser2::Own(std::string text) {
+    return added_.emplace_back(std::move(text));
+}
+
+SectionPair IniParser2::OwnedPair(const std::string& sectionName, const std::string& settingName) {
+    return {Own(Upper(sectionName)), Own(Upper(settingName))};
 }
 
 void IniParser2::AddSetting(const std::string& sectionName, const std::string& settingName,
                             const std::string& settingValue) {
-    PutSetting(Pair(sectionName, settingName), settingValue);
+    keyPairs.insert_or_assign(OwnedPair(sectionName, settingName), Own(settingValue));
 }
 
 void IniParser2::AddSetting(const std::string& sectionName, const std::string& settingName) {
-    PutSetting(Pair(sectionName, settingName), std::nullopt);
+    keyPairs.insert_or_assign(OwnedPair(sectionName, settingName), std::nullopt);
 }
 
 void IniParser2::DeleteSetting(const std::string& sectionName, const std::string& settingName) {
-    keyPairs.erase(Pair(sectionName, settingName));
+    std::string section = Upper(sectionName), key = Upper(settingName);
+    keyPairs.erase({section, key});
 }
 
 std::string IniParser2::GetFullPath(const std::string& localPath) {

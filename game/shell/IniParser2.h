@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/shell/IniKeyTable.h"
 #include "game/shell/SectionPair.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace holdout {
@@ -27,6 +28,9 @@ class IniParser2 {
 public:
     // Throws IniResourceMissingError or IniDuplicateKeyError.
     explicit IniParser2(const std::string& iniPath);
+    // The pairs refer to texts the table owns.
+    IniParser2(const IniParser2&) = delete;
+    IniParser2& operator=(const IniParser2&) = delete;
     // The table, or nothing after one message naming the resource and the problem.
     static std::unique_ptr<IniParser2> LoadOrReport(const std::string& iniPath);
 
@@ -42,13 +46,19 @@ public:
     // The data directory joined with a relative path.
     static std::string GetFullPath(const std::string& localPath);
 
-    std::unordered_map<SectionPair, std::optional<std::string>> keyPairs;
+    IniKeyTable keyPairs;
     // Upper-cased, in file order, repeated headers included.
     std::vector<std::string> sections;
 
 private:
-    void Parse(const std::string& iniPath, std::string_view text);
-    void PutSetting(SectionPair pair, std::optional<std::string> value);
+    void Parse(const std::string& iniPath);
+    std::string_view Own(std::string text);
+    SectionPair OwnedPair(const std::string& sectionName, const std::string& settingName);
+
+    // The resource's text, its names upper-cased in place: the pairs read from it point here.
+    std::unique_ptr<std::string> text_;
+    // Names and values added later; a deque keeps each text where it is.
+    std::deque<std::string> added_;
 };
 
 } // namespace holdout

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace holdout {
 
-// The key of an INI setting: section and key, both upper-cased by whoever builds the pair.
+// The key of an INI setting: section and key, both upper-cased. The texts belong to the table the
+// pair lives in (IniParser2 keeps them), so a pair is cheap to make and to hash.
 struct SectionPair {
-    std::string Section;
-    std::string Key;
+    std::string_view Section;
+    std::string_view Key;
 
     bool operator==(const SectionPair&) const = default;
 };
@@ -17,7 +18,7 @@ struct SectionPair {
 
 template <> struct std::hash<holdout::SectionPair> {
     size_t operator()(const holdout::SectionPair& p) const noexcept {
-        size_t h = std::hash<std::string>{}(p.Section);
-        return h ^ (std::hash<std::string>{}(p.Key) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+        size_t h = std::hash<std::string_view>{}(p.Section);
+        return h ^ (std::hash<std::string_view>{}(p.Key) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
     }
 };
