@@ -1,12 +1,11 @@
 // Reading a large packaged INI table and one pass of the update scheduler.
+#include "bench/Measure.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/DataPaths.h"
 #include "game/presentation/UpdateManager.h"
 #include "game/shell/IniParser2.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,17 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // 100,000 lines: a header every 100 lines, settings with spaces and values of wave-table length.
 fs::path WriteTable(const fs::path& dir) {
     fs::create_directories(dir / "Resources");
@@ -45,16 +33,13 @@ fs::path WriteTable(const fs::path& dir) {
 double IniParseMicros() {
     fs::path dir = fs::temp_directory_path() / ("holdout-bench-ini-" + std::to_string(::getpid()));
     engine::DataPaths::Get().AddOverlay(WriteTable(dir));
-    std::vector<double> samples;
-    for (int i = 0; i < 15; ++i) {
-        auto start = Clock::now();
-        holdout::IniParser2 table("bench_table");
-        samples.push_back(Micros(Clock::now() - start));
-        if (table.sections.size() != 1000) std::fprintf(stderr, "unexpected table shape\n");
-    }
+    size_t sections = 0;
+    double micros =
+        bench::MedianMicros(15, [&] { sections = holdout::IniParser2("bench_table").sections.size(); });
+    if (sections != 1000) std::fprintf(stderr, "unexpected table shape: %zu sections\n", sections);
     engine::DataPaths::Get().ClearOverlays();
     fs::remove_all(dir);
-    return Median(samples);
+    return micros;
 }
 
 float sink = 0;
@@ -64,42 +49,39 @@ public:
     void UpdateMe() override { sink += 1.0f; }
 };
 
-struct SchedulerFigures {
-    double firstPass; // skipping the destroyed tenth, which is dropped afterwards
-    double steadyPass;
-};
+// A level's worth of scheduled walkers after a tenth of them died in the last frame.
+struct Level {
+    engine::World world;
+    holdout::UpdateManager* manager = nullptr;
 
-SchedulerFigures SchedulerMicros() {
-    std::vector<double> first, steady;
-    for (int sample = 0; sample < 15; ++sample) {
-        engine::World world;
-        auto* manager = world.CreateObject("UpdateManager")->AddComponent<holdout::UpdateManager>();
-        std::vector<engine::GameObject*> objects;
+    Level() {
+        manager = world.CreateObject("UpdateManager")->AddComponent<holdout::UpdateManager>();
+        std::vector<engine::GameObject*> walkers;
         for (int i = 0; i < 5000; ++i) {
-            objects.push_back(world.CreateObject("Zombie(Clone)"));
-            objects.back()->AddComponent<Walker>();
+            walkers.push_back(world.CreateObject("Zombie(Clone)"));
+            walkers.back()->AddComponent<Walker>();
         }
         world.Frame(0.016f);
-        for (int i = 0; i < 5000; i += 10) world.Destroy(objects[static_cast<size_t>(i)]);
+        for (size_t i = 0; i < walkers.size(); i += 10) world.Destroy(walkers[i]);
         world.Frame(0.016f); // the destruction takes effect at the end of this frame
-
-        auto start = Clock::now();
-        manager->Update();
-        first.push_back(Micros(Clock::now() - start));
-        start = Clock::now();
-        manager->Update();
-        steady.push_back(Micros(Clock::now() - start));
     }
-    return {Median(first), Median(steady)};
-}
+};
 
 } // namespace
 
 int main() {
     engine::Log::SetQuiet(true);
-    std::printf("ini.parse_us_100k: %.0f\n", IniParseMicros());
-    SchedulerFigures scheduler = SchedulerMicros();
-    std::printf("scheduler.pass_us_5000: %.1f\n", scheduler.firstPass);
-    std::printf("scheduler.steady_pass_us_4500: %.1f\n", scheduler.steadyPass);
+    bench::Print("ini.parse_us_100k", IniParseMicros());
+
+    // Each level is built just before it is measured, as a frame follows the last one: the first
+    // pass skips the destroyed tenth and drops it, the next one sees the 4,500 left.
+    std::vector<double> first, steady;
+    for (int run = 0; run < 15; ++run) {
+        Level level;
+        first.push_back(bench::Micros([&] { level.manager->Update(); }));
+        steady.push_back(bench::Micros([&] { level.manager->Update(); }));
+    }
+    bench::Print("scheduler.pass_us_5000", bench::Median(first));
+    bench::Print("scheduler.steady_pass_us_4500", bench::Median(steady));
     return sink > 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "engine/data/DataPaths.h"
 #include "engine/data/SettingsStore.h"
 #include "game/toolkit/UniScrs.h"
+#include "tests/support/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,14 +18,9 @@ using engine::SettingsStore;
 class StoredProgress : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("holdout-storage-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         SettingsStore::Get().SetFile(dir_ / "settings.json");
         engine::Log::ClearRecent();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // What a fresh run would read from the file.
     static std::string StoredOnDisk(const std::string& key) {
@@ -32,7 +28,8 @@ protected:
         return reread.GetString(key, "<absent>");
     }
 
-    fs::path dir_;
+    test::ScratchDir scratch_{"storage"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(StoredProgress, InitGrowsShortArraysAndKeepsLongOnes) {
