@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Breaks a label's coloured spans into lines (at '\n', and between words when wrapping at the
+// rectangle's width), then places each line in the rectangle by the alignment.
+class TextLayout {
+public:
+    static std::vector<UiTextRun> Lay(const std::vector<RichSpan>& spans, float fontSize, UiRect rect,
+                                      TextAnchor alignment, bool wrap, const TextMeasurer& measurer);
+    static float Width(std::string_view utf8, float fontSize, const TextMeasurer& measurer);
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class F> void VisitActive(GameObject& o, F&& visit) {
+    if (!o.activeSelf()) return;
+    visit(o);
+    for (Transform* child : o.transform().children()) VisitActive(child->gameObject(), visit);
+}
+
+} // namespace
+
+UiSystem::UiSystem() : measurer_(std::make_shared<FallbackTextMeasurer>()) {}
+
+void UiSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
+    measurer_ = measurer ? std::move(measurer) : std::make_shared<FallbackTextMeasurer>();
+}
+
+std::vector<Canvas*> UiSystem::Canvases(World& world) const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+        if (!c->enabled()) continue;
+        Transform* parent = c->transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>())
+            continue; // drawn with its outer canvas
+        roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().serial() < b->gameObject().serial();
+    });
+    return roots;
+}
+
+void UiSystem::Layout(World& world) {
+    InputSystem& input = world.RequireSystem<InputSystem>();
+    for (Canvas* canvas : Canvases(world)) {
+        canvas->Fit(input.screenSize());
+        VisitActive(canvas->gameObject(), [](GameObject& o) {
+            for (auto& c : o.components()) {
+                if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
+                    rt->Apply();
+                else if (auto* b = dynamic_cast<Button*>(c.get()))
+                    b->ApplyTint();
+            }
+        });
+    }
+}
+
+void UiSystem::BeginFrame(World& world) {
+    InputSystem& input = world.RequireSystem<InputSystem>();
+    input.Poll(world);
+    Layout(world);
+    const PointerState* primary = input.primaryPointer();
+    primaryPointer_ = primary ? primary->id : PointerState::kMouse;
+    dispatcher_.Dispatch(world, input.pointers(), [&](Vec2 screen) { return Raycast(world, screen); });
+}
+
+GameObject* UiSystem::Raycast(World& world, Vec2 screen) const {
+    return UiRaycaster::TopMost(Canvases(world), screen);
+}
+
+const UiDrawList& UiSystem::BuildDrawList(World& world) {
+    Layout(world);
+    drawList_.screenSize = world.RequireSystem<InputSystem>().screenSize();
+    drawList_.items.clear();
+    for (Canvas* canvas : Canvases(world))
+        VisitActive(canvas->gameObject(), [&](GameObject& o) {
+            for (auto& c : o.components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+                    g->AppendDraw(drawList_, *measurer_);
+        });
+    return drawList_;
+}
+
+bool UiSystem::pointerOverUi() const {
+    return dispatcher_.OverUi(primaryPointer_);
+}
+
+bool UiSystem::pressTakenByUi() const {
+    return dispatcher_.TakenByUi(primaryPointer_);
+}
+
+} // namespace engine
