@@ -44,9 +44,10 @@ std::vector<Canvas*> UiSystem::Canvases(World& world) const {
 }
 
 void UiSystem::Layout(World& world) {
-    InputSystem& input = world.RequireSystem<InputSystem>();
+    // The window as it is now, so a draw list made after a resize in mid-frame fits it.
+    Vec2 window = world.RequireSystem<InputSystem>().backend().WindowSize();
     for (Canvas* canvas : Canvases(world)) {
-        canvas->Fit(input.screenSize());
+        canvas->Fit(window);
         VisitActive(canvas->gameObject(), [](GameObject& o) {
             for (auto& c : o.components()) {
                 if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
@@ -73,7 +74,7 @@ GameObject* UiSystem::Raycast(World& world, Vec2 screen) const {
 
 const UiDrawList& UiSystem::BuildDrawList(World& world) {
     Layout(world);
-    drawList_.screenSize = world.RequireSystem<InputSystem>().screenSize();
+    drawList_.screenSize = world.RequireSystem<InputSystem>().backend().WindowSize();
     drawList_.items.clear();
     for (Canvas* canvas : Canvases(world))
         VisitActive(canvas->gameObject(), [&](GameObject& o) {
