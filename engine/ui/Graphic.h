@@ -22,9 +22,12 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
     // The rectangle of the element (empty without a RectTransform).
     UiRect rect() const;
-    bool CatchesPointerAt(Vec2 screen) const;
+    // Whether it catches the pointer at a screen point, given its element's rectangle (the
+    // caller has seen that the element is active).
+    bool CatchesPointerAt(Vec2 screen, const UiRect& rect) const;
 
-    virtual void AppendDraw(UiDrawList& list, const TextMeasurer& measurer) const = 0;
+    // Adds what it shows in its element's rectangle.
+    virtual void AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer& measurer) const = 0;
 
 private:
     Color tint_ = Color::White();

@@ -8,13 +8,13 @@ HOLDOUT_REFLECT(Image) {
     type.Field("fillAmount", &Image::fillAmount);
 }
 
-void Image::AppendDraw(UiDrawList& list, const TextMeasurer&) const {
+void Image::AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer&) const {
     float fill = Clamp(fillAmount, 0, 1);
     if (fill <= 0) return;
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Quad;
     item.toScreen = transform().localToWorld();
-    item.rect = rect();
+    item.rect = rect;
     item.rect.max.x = item.rect.min.x + item.rect.width() * fill;
     item.color = drawColor();
     item.sprite = sprite;

@@ -13,7 +13,7 @@ public:
     Asset<Sprite> sprite;
     float fillAmount = 1;
 
-    void AppendDraw(UiDrawList& list, const TextMeasurer& measurer) const override;
+    void AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer& measurer) const override;
 };
 
 } // namespace engine

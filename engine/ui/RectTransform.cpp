@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -27,16 +28,20 @@ UiRect RectTransform::parentRect() const {
     Transform* parent = transform().parent();
     if (!parent) return {};
     GameObject& p = parent->gameObject();
-    if (auto* canvas = p.GetComponent<Canvas>()) return canvas->rect();
-    if (auto* rt = p.GetComponent<RectTransform>()) return rt->rect();
+    if (auto* canvas = UiFind<Canvas>(p)) return canvas->rect();
+    if (auto* rt = UiFind<RectTransform>(p)) return rt->rect();
     return {};
 }
 
-UiRect RectTransform::rect() const {
-    if (auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->rect();
-    Vec2 size = Mul(parentRect().size(), anchorMax - anchorMin) + sizeDelta;
+UiRect RectTransform::RectIn(const UiRect& parent) const {
+    Vec2 size = Mul(parent.size(), anchorMax - anchorMin) + sizeDelta;
     Vec2 min = -Mul(pivot, size);
     return {min, min + size};
+}
+
+UiRect RectTransform::rect() const {
+    if (auto* canvas = UiFind<Canvas>(gameObject())) return canvas->rect();
+    return RectIn(parentRect());
 }
 
 void RectTransform::Sync() {
@@ -47,9 +52,8 @@ void RectTransform::Sync() {
     }
 }
 
-void RectTransform::Write() {
-    if (gameObject().GetComponent<Canvas>()) return; // the canvas places itself
-    UiRect parent = parentRect();
+void RectTransform::Write(const UiRect& parent) {
+    if (UiFind<Canvas>(gameObject())) return; // the canvas places itself
     Vec2 anchor = parent.min + Mul(parent.size(), Mix(anchorMin, anchorMax, pivot));
     Vec2 local = anchor + anchoredPosition;
     Vec3 current = transform().localPosition();
@@ -59,8 +63,12 @@ void RectTransform::Write() {
 }
 
 void RectTransform::Apply() {
+    ApplyIn(parentRect());
+}
+
+void RectTransform::ApplyIn(const UiRect& parent) {
     Sync();
-    Write();
+    Write(parent);
 }
 
 Vec2 RectTransform::GetAnchoredPosition() {
@@ -70,38 +78,38 @@ Vec2 RectTransform::GetAnchoredPosition() {
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     anchoredPosition = p;
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetSizeDelta(Vec2 s) {
     Sync();
     sizeDelta = s;
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Sync();
     anchorMin = min;
     anchorMax = max;
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetPivot(Vec2 p) {
     Sync();
     pivot = p;
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetWidth(float width) {
     Sync();
     sizeDelta.x = width - parentRect().width() * (anchorMax.x - anchorMin.x);
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetHeight(float height) {
     Sync();
     sizeDelta.y = height - parentRect().height() * (anchorMax.y - anchorMin.y);
-    Write();
+    Write(parentRect());
 }
 
 void RectTransform::SetScreenPosition(Vec2 screen) {

@@ -26,6 +26,8 @@ public:
 
     // The element's rectangle in its own local space (the pivot is at 0,0).
     UiRect rect() const;
+    // The same inside a given parent rectangle (the layout pass hands it down).
+    UiRect RectIn(const UiRect& parent) const;
     // The parent's rectangle in the parent's local space: a parent element's rect, the canvas, or
     // an empty rectangle for an object outside any interface.
     UiRect parentRect() const;
@@ -46,10 +48,12 @@ public:
     // Takes any direct move of the Transform into anchoredPosition, then writes the Transform's
     // local position from the layout. The interface system runs this parent-first every frame.
     void Apply();
+    // Apply with the parent's rectangle known.
+    void ApplyIn(const UiRect& parent);
 
 private:
     void Sync();
-    void Write();
+    void Write(const UiRect& parent);
 
     bool placed_ = false; // the Transform holds what Write last put there
     Vec2 written_;

@@ -14,24 +14,24 @@ HOLDOUT_REFLECT(Text) {
     type.Field("richText", &Text::richText);
 }
 
-std::vector<UiTextRun> Text::Layout(const TextMeasurer& measurer) const {
+std::vector<UiTextRun> Text::Layout(const UiRect& rect, const TextMeasurer& measurer) const {
     Color base = drawColor();
-    if (!richText) return TextLayout::Lay({{text, base}}, fontSize, rect(), alignment, wrap, measurer);
+    if (!richText) return TextLayout::Lay({{text, base}}, fontSize, rect, alignment, wrap, measurer);
     // A tagged part keeps its own colour but fades with the label.
     std::vector<RichSpan> spans = RichText::Parse(text, {base.r, base.g, base.b, 1});
     for (auto& s : spans) s.color.a *= base.a;
-    return TextLayout::Lay(spans, fontSize, rect(), alignment, wrap, measurer);
+    return TextLayout::Lay(spans, fontSize, rect, alignment, wrap, measurer);
 }
 
-void Text::AppendDraw(UiDrawList& list, const TextMeasurer& measurer) const {
+void Text::AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer& measurer) const {
     if (text.empty() || fontSize <= 0) return;
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
     item.toScreen = transform().localToWorld();
-    item.rect = rect();
+    item.rect = rect;
     item.color = drawColor();
     item.fontSize = fontSize;
-    item.runs = Layout(measurer);
+    item.runs = Layout(rect, measurer);
     list.items.push_back(std::move(item));
 }
 

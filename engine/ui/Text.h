@@ -18,8 +18,8 @@ public:
     bool wrap = true;
     bool richText = true;
 
-    void AppendDraw(UiDrawList& list, const TextMeasurer& measurer) const override;
-    std::vector<UiTextRun> Layout(const TextMeasurer& measurer) const;
+    void AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer& measurer) const override;
+    std::vector<UiTextRun> Layout(const UiRect& rect, const TextMeasurer& measurer) const;
 };
 
 } // namespace engine

@@ -6,20 +6,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiTree.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-template <class F> void VisitActive(GameObject& o, F&& visit) {
-    if (!o.activeSelf()) return;
-    visit(o);
-    for (Transform* child : o.transform().children()) VisitActive(child->gameObject(), visit);
-}
-
-} // namespace
 
 UiSystem::UiSystem() : measurer_(std::make_shared<FallbackTextMeasurer>()) {}
 
@@ -28,14 +19,10 @@ void UiSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
 }
 
 std::vector<Canvas*> UiSystem::Canvases(World& world) const {
+    // A canvas is a root object: it places itself on the screen.
     std::vector<Canvas*> roots;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
-        Transform* parent = c->transform().parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>())
-            continue; // drawn with its outer canvas
-        roots.push_back(c);
-    }
+    for (GameObject* o : world.roots())
+        if (Canvas* c = UiFind<Canvas>(*o); c && c->enabled() && o->activeSelf()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();
@@ -48,13 +35,14 @@ void UiSystem::Layout(World& world) {
     Vec2 window = world.RequireSystem<InputSystem>().backend().WindowSize();
     for (Canvas* canvas : Canvases(world)) {
         canvas->Fit(window);
-        VisitActive(canvas->gameObject(), [](GameObject& o) {
+        VisitElements(canvas->gameObject(), {}, [](GameObject& o, const UiRect& parent) {
             for (auto& c : o.components()) {
-                if (auto* rt = dynamic_cast<RectTransform*>(c.get()))
-                    rt->Apply();
-                else if (auto* b = dynamic_cast<Button*>(c.get()))
+                if (auto* rt = UiAs<RectTransform>(*c))
+                    rt->ApplyIn(parent);
+                else if (auto* b = UiAs<Button>(*c))
                     b->ApplyTint();
             }
+            return ElementRect(o, parent);
         });
     }
 }
@@ -77,10 +65,12 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
     drawList_.screenSize = world.RequireSystem<InputSystem>().backend().WindowSize();
     drawList_.items.clear();
     for (Canvas* canvas : Canvases(world))
-        VisitActive(canvas->gameObject(), [&](GameObject& o) {
+        VisitElements(canvas->gameObject(), {}, [&](GameObject& o, const UiRect& parent) {
+            UiRect own = ElementRect(o, parent);
             for (auto& c : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
-                    g->AppendDraw(drawList_, *measurer_);
+                if (Graphic* g = UiAsGraphic(*c); g && g->enabled())
+                    g->AppendDraw(drawList_, own, *measurer_);
+            return own;
         });
     return drawList_;
 }
