@@ -459,6 +459,12 @@ void World::ReportCallbackFailure(Component& c, const char* what, const char* me
     Log::Error(std::string(what) + " of " + c.typeName() + " on '" + c.gameObject().name() + "': " + message);
 }
 
+void World::RunSystems(void (EngineSystem::*step)(World&)) {
+    // By index: a system may bring in another one (RequireSystem) during its step; the newcomer
+    // runs this step too.
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*step)(*this);
+}
+
 void World::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
     size_t n = behaviours_.size(); // those added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
@@ -480,7 +486,7 @@ void World::Frame(float deltaTime) {
     if (time_.frameCount > 0) time_.time += deltaTime;
     ++time_.frameCount;
 
-    for (auto* s : systems_) s->BeginFrame(*this);
+    RunSystems(&EngineSystem::BeginFrame);
     if (pendingScene_) {
         std::string name = *pendingScene_;
         pendingScene_.reset();
@@ -494,7 +500,7 @@ void World::Frame(float deltaTime) {
         time_.inFixedStep = true;
         time_.deltaTime = Time::kFixedDeltaTime;
         RunBehaviours(&Behaviour::FixedUpdate, "FixedUpdate");
-        for (auto* s : systems_) s->FixedStep(*this);
+        RunSystems(&EngineSystem::FixedStep);
         time_.inFixedStep = false;
         time_.deltaTime = deltaTime;
         RunPendingStarts();
@@ -502,12 +508,12 @@ void World::Frame(float deltaTime) {
 
     RunBehaviours(&Behaviour::Update, "Update");
     delayedCalls_.RunDue(time_.time);
-    for (auto* s : systems_) s->Animate(*this);
+    RunSystems(&EngineSystem::Animate);
     RunPendingStarts();
     RunBehaviours(&Behaviour::LateUpdate, "LateUpdate");
-    for (auto* s : systems_) s->Draw(*this);
+    RunSystems(&EngineSystem::Draw);
     DestroyQueued();
-    for (auto* s : systems_) s->EndFrame(*this);
+    RunSystems(&EngineSystem::EndFrame);
     inFrame_ = false;
     gCurrent = outer ? outer : this;
 }

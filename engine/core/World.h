@@ -168,6 +168,7 @@ private:
     void QueueStart(Behaviour& b);
     void RunPendingStarts();
     void RunBehaviours(void (Behaviour::*callback)(), const char* what);
+    void RunSystems(void (EngineSystem::*step)(World&));
     void DestroyQueued();
     void DestroyNow(GameObject& object);
     void RemoveObjectNow(GameObject& object);

@@ -68,10 +68,6 @@ void InputSystem::BeginFrame(World& world) {
 void InputSystem::Poll(World& world) {
     if (polledFrame_ == world.time().frameCount) return;
     polledFrame_ = world.time().frameCount;
-    PollNow();
-}
-
-void InputSystem::PollNow() {
     screenSize_ = backend_->WindowSize();
     AssignGamepads();
     ReadPlayers();

@@ -47,8 +47,6 @@ public:
     // Reads the backend unless it was already read this frame (the interface reads input before
     // dispatching pointer events, whichever system runs first).
     void Poll(World& world);
-    // Reads the backend now, whatever the frame (tools and tests without a world).
-    void PollNow();
 
     // Named axes in [-1, 1] and named buttons; unknown names read 0 / false and are reported once.
     float GetAxis(std::string_view name) const;

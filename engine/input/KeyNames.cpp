@@ -119,8 +119,5 @@ std::string KeyName(int key) {
 std::optional<int> GamepadButtonFromName(std::string_view name) {
     return CodeOf(PadButtons(), name);
 }
-std::string GamepadButtonName(int button) {
-    return NameOf(PadButtons(), button);
-}
 
 } // namespace engine

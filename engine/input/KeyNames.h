@@ -11,6 +11,5 @@ namespace engine {
 std::optional<int> KeyFromName(std::string_view name);
 std::string KeyName(int key);
 std::optional<int> GamepadButtonFromName(std::string_view name);
-std::string GamepadButtonName(int button);
 
 } // namespace engine

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
@@ -11,6 +14,11 @@ HOLDOUT_REFLECT(Canvas) {
     type.Field("referenceResolution", &Canvas::referenceResolution);
     type.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     type.Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::Awake() {
+    world().RequireSystem<InputSystem>();
+    world().RequireSystem<UiSystem>();
 }
 
 void Canvas::Fit(Vec2 screenSize) {

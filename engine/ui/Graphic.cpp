@@ -1,15 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 
 namespace engine {
-
-UiRect Graphic::rect() const {
-    auto* rt = UiFind<RectTransform>(gameObject());
-    return rt ? rt->rect() : UiRect{};
-}
 
 bool Graphic::CatchesPointerAt(Vec2 screen, const UiRect& rect) const {
     if (!raycastTarget || !enabled()) return false;

@@ -20,8 +20,6 @@ public:
     // The colour it is drawn in: `color` times the tint of a button that targets it.
     Color drawColor() const { return color * tint_; }
     void SetTint(Color tint) { tint_ = tint; }
-    // The rectangle of the element (empty without a RectTransform).
-    UiRect rect() const;
     // Whether it catches the pointer at a screen point, given its element's rectangle (the
     // caller has seen that the element is active).
     bool CatchesPointerAt(Vec2 screen, const UiRect& rect) const;

@@ -62,11 +62,7 @@ void RectTransform::Write(const UiRect& parent) {
     placed_ = true;
 }
 
-void RectTransform::Apply() {
-    ApplyIn(parentRect());
-}
-
-void RectTransform::ApplyIn(const UiRect& parent) {
+void RectTransform::Apply(const UiRect& parent) {
     Sync();
     Write(parent);
 }

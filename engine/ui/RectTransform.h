@@ -46,10 +46,9 @@ public:
     Vec2 screenPosition() const;
 
     // Takes any direct move of the Transform into anchoredPosition, then writes the Transform's
-    // local position from the layout. The interface system runs this parent-first every frame.
-    void Apply();
-    // Apply with the parent's rectangle known.
-    void ApplyIn(const UiRect& parent);
+    // local position from the layout in the parent's rectangle. The interface system runs this
+    // parent-first every frame.
+    void Apply(const UiRect& parent);
 
 private:
     void Sync();

@@ -38,7 +38,7 @@ void UiSystem::Layout(World& world) {
         VisitElements(canvas->gameObject(), {}, [](GameObject& o, const UiRect& parent) {
             for (auto& c : o.components()) {
                 if (auto* rt = UiAs<RectTransform>(*c))
-                    rt->ApplyIn(parent);
+                    rt->Apply(parent);
                 else if (auto* b = UiAs<Button>(*c))
                     b->ApplyTint();
             }

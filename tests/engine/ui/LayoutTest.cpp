@@ -121,6 +121,14 @@ TEST_F(Layout, CornerElementsFollowTheWindowCorner) {
     ExpectRect(ScreenRect(*badge), {{2340, 1340}, {2540, 1420}}, "2560x1440: twice as large, same corner");
 }
 
+TEST_F(Layout, ScreenAndCanvasPointsConvertBothWays) {
+    backend->SetWindowSize({1920, 1080});
+    Frame();
+    EXPECT_EQ(canvas->ScreenToCanvas({960, 540}), (Vec2{0, 0}));
+    EXPECT_EQ(canvas->ScreenToCanvas({1920, 0}), (Vec2{640, -360}));
+    EXPECT_EQ(canvas->CanvasToScreen({-640, 360}), (Vec2{0, 1080}));
+}
+
 TEST_F(Layout, TransformScaleOfAParentAppliesToItsElements) {
     RectTransform* child = Element("Child", &panel->gameObject(), {100, 50});
     child->anchoredPosition = {50, 0};
