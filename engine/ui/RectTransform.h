@@ -45,6 +45,10 @@ public:
     void SetScreenPosition(Vec2 screen);
     Vec2 screenPosition() const;
 
+    // Places the element as soon as it exists, so a move made before the first layout pass
+    // counts as a move.
+    void Awake() override { Write(parentRect()); }
+
     // Takes any direct move of the Transform into anchoredPosition, then writes the Transform's
     // local position from the layout in the parent's rectangle. The interface system runs this
     // parent-first every frame.

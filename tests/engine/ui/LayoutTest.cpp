@@ -146,6 +146,12 @@ TEST_F(Layout, MovingTheTransformDirectlyIsKeptByTheLayout) {
     EXPECT_EQ(bar->screenPosition(), (Vec2{100, 650})) << "a bar following a hero is not pulled back";
     EXPECT_EQ(bar->GetAnchoredPosition(), (Vec2{-540, 290}));
 
+    // A bar made and moved within one frame is drawn where it was moved to.
+    RectTransform* fresh = Element("Fresh", canvasObject, {100, 10});
+    fresh->transform().SetPosition({300, 200, 0});
+    ui->BuildDrawList(world);
+    EXPECT_EQ(fresh->screenPosition(), (Vec2{300, 200}));
+
     // A window opened in the middle: the local position is set, then the anchored position.
     bar->transform().SetLocalPosition({0, 0, 0});
     bar->SetAnchoredPosition({0, 0});
