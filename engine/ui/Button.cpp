@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -42,7 +43,9 @@ Button::State Button::state() const {
 
 Graphic* Button::target() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return gameObject().GetComponent<Graphic>();
+    for (auto& c : gameObject().components())
+        if (Graphic* g = UiAsGraphic(*c)) return g;
+    return nullptr;
 }
 
 void Button::ApplyTint() {
