@@ -30,7 +30,11 @@ void Text::AppendDraw(UiDrawList& list, const UiRect& rect, const TextMeasurer& 
     item.toScreen = transform().localToWorld();
     item.rect = rect;
     item.color = drawColor();
+    item.text = text;
     item.fontSize = fontSize;
+    item.alignment = alignment;
+    item.wrap = wrap;
+    item.richText = richText;
     item.runs = Layout(rect, measurer);
     list.items.push_back(std::move(item));
 }

@@ -67,11 +67,14 @@ TEST_F(DrawList, ItemsCarryScreenPlacementFillAndLaidOutText) {
     EXPECT_FLOAT_EQ(quad.rect.width(), 25) << "a quarter of 100";
     Vec2 left = quad.toScreen.Apply({quad.rect.min, 0}).xy();
     EXPECT_EQ(left, (Vec2{1180, 680})) << "the window centre less 50 x 20 canvas units at scale 2";
+    EXPECT_EQ(quad.ScreenBounds(), (engine::UiRect{{1180, 680}, {1230, 760}}));
+    EXPECT_FLOAT_EQ(quad.ScreenScale(), 2);
     const UiDrawItem& words = list.items[1];
     EXPECT_EQ(words.kind, UiDrawItem::Kind::Text);
     ASSERT_EQ(words.runs.size(), 2u);
     EXPECT_EQ(words.runs[0].color, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(words.runs[1].text, " left");
+    EXPECT_EQ(words.text, "<color=red>5</color> left") << "as written, for a renderer's own layout";
 }
 
 } // namespace
