@@ -16,7 +16,7 @@ struct GamepadState {
 
 // A finger on a touch screen, in window coordinates like the cursor.
 struct TouchPoint {
-    int id = 0;
+    int id = 0; // 0 or more, the same for as long as the finger stays down
     Vec2 position;
 };
 

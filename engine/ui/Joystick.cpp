@@ -63,7 +63,8 @@ void Joystick::Release() {
     held_ = false;
     value_ = {};
     if (RectTransform* h = handle.get()) h->SetAnchoredPosition(handleRest_);
-    if (gameObject().world()) world().RequireSystem<InputSystem>().SetVirtualStick(playerNumber(), {});
+    if (World* w = gameObject().world())
+        if (auto* input = w->GetSystem<InputSystem>()) input->SetVirtualStick(playerNumber(), {});
 }
 
 } // namespace engine
