@@ -10,6 +10,7 @@ namespace engine {
 void Transform::MarkDirty() {
     // A dirty node's descendants are dirty already: none of them can have been brought up to
     // date without bringing this node up to date first.
+    ++changeCount_;
     if (dirty_) return;
     dirty_ = true;
     for (Transform* c : children_) c->MarkDirty();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,10 @@ public:
     bool IsChildOf(const Transform& other) const;
     Transform* root();
 
+    // Counts every change of any transform. Caches of world positions (the collision layer) use
+    // it to tell cheaply that nothing has moved since they were filled.
+    static uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -59,6 +64,7 @@ private:
     std::vector<Transform*> children_;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
+    static inline uint64_t changeCount_ = 0;
 };
 
 } // namespace engine

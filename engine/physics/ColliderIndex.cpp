@@ -1,0 +1,86 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+void ColliderIndex::Add(Collider2D& collider) {
+    if (collider.slot_ != Collider2D::kNoSlot) return;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    IndexedCollider& entry = slots_[slot];
+    entry.collider = &collider;
+    if (!entry.ordered) {
+        entry.ordered = true;
+        order_.push_back(slot);
+    }
+    collider.slot_ = slot;
+    membershipChanged_ = true;
+}
+
+void ColliderIndex::Remove(Collider2D& collider) {
+    if (collider.slot_ == Collider2D::kNoSlot) return;
+    // The slot leaves the sweep order at the next refresh; until then it may be taken again.
+    slots_[collider.slot_].collider = nullptr;
+    freeSlots_.push_back(collider.slot_);
+    collider.slot_ = Collider2D::kNoSlot;
+    membershipChanged_ = true;
+}
+
+void ColliderIndex::Refresh(bool always) {
+    if (!always && !membershipChanged_ && Transform::changeCount() == seenChanges_) return;
+    if (membershipChanged_)
+        std::erase_if(order_, [&](uint32_t slot) {
+            IndexedCollider& e = slots_[slot];
+            if (e.collider) return false;
+            e.ordered = false;
+            return true;
+        });
+    for (uint32_t slot : order_) {
+        IndexedCollider& e = slots_[slot];
+        const Collider2D& c = *e.collider;
+        e.shape = c.WorldShape();
+        e.bounds = e.shape.Bounds();
+        e.layer = c.gameObject().layer();
+        e.trigger = c.isTrigger;
+        e.leaving = c.gameObject().destroyQueued();
+    }
+    Sort();
+    seenChanges_ = Transform::changeCount();
+    membershipChanged_ = false;
+}
+
+// Insertion sort: between steps the order barely changes, so this is close to one pass.
+void ColliderIndex::Sort() {
+    auto before = [&](uint32_t a, uint32_t b) {
+        const IndexedCollider &x = slots_[a], &y = slots_[b];
+        if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
+        return x.collider->serial() < y.collider->serial();
+    };
+    for (size_t i = 1; i < order_.size(); ++i) {
+        uint32_t slot = order_[i];
+        size_t k = i;
+        for (; k > 0 && before(slot, order_[k - 1]); --k) order_[k] = order_[k - 1];
+        order_[k] = slot;
+    }
+    const size_t n = order_.size();
+    minX_.resize(n), maxX_.resize(n), minY_.resize(n), maxY_.resize(n);
+    wide_.clear();
+    widest_ = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const Aabb2D& b = slots_[order_[k]].bounds;
+        minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
+        if (b.maxX - b.minX > kWide) wide_.push_back(order_[k]);
+        else widest_ = std::max(widest_, b.maxX - b.minX);
+    }
+}
+
+} // namespace engine

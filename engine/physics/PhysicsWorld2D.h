@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/TriggerContacts.h"
+
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// The collision layer of one world: bodies move, trigger contacts are found and delivered in
+// every fixed step, and queries answer from the transforms as they are at the moment of asking.
+// No constraint solver: nothing pushes anything apart.
+class PhysicsWorld2D final : public EngineSystem {
+public:
+    PhysicsWorld2D();
+
+    void FixedStep(World& world) override;
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+
+    Vec2 gravity() const { return gravity_; }
+    void SetGravity(Vec2 g) { gravity_ = g; }
+    size_t contactCount() const { return contacts_.size(); }
+
+    // Hits sorted by distance (then by collider creation). A zero direction is a point test.
+    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask);
+    std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
+                                         int layerMask);
+    // Colliders containing the point, by increasing world Z (then by creation).
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask);
+
+private:
+    bool MayTouch(const IndexedCollider& a, const IndexedCollider& b) const;
+    static void SortHits(std::vector<RaycastHit2D>& hits);
+
+    ColliderIndex index_;
+    TriggerContacts contacts_;
+    std::vector<Rigidbody2D*> bodies_; // in the order they joined
+    std::vector<TouchingPair> pairs_;
+    Vec2 gravity_;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool TriggerContacts::Receives(const Collider2D* c) {
+    return c && c->simulated() && !c->gameObject().destroyQueued();
+}
+
+void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind) {
+    static constexpr const char* kWhat[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    static constexpr void (Behaviour::*kCall[])(Collider2D&) = {
+        &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
+    const size_t k = static_cast<size_t>(kind);
+    // Index loop, and the checks before every call: a callback may add components, deactivate
+    // or destroy either side.
+    for (size_t i = 0; Receives(receiver.get()) && other && i < receiver->gameObject().components().size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(receiver->gameObject().components()[i].get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        Collider2D& with = *other;
+        b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(with); });
+    }
+}
+
+TriggerContacts::Contact* TriggerContacts::Find(const Key& key) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& c, const Key& k) { return c.key < k; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
+    next_.clear();
+    events_.clear();
+    size_t old = 0, now = 0;
+    while (old < contacts_.size() || now < pairs.size()) {
+        Key nowKey = now < pairs.size() ? KeyOf(*pairs[now].a, *pairs[now].b) : Key{};
+        bool ended = now == pairs.size() || (old < contacts_.size() && contacts_[old].key < nowKey);
+        if (ended) {
+            Contact& c = contacts_[old++];
+            if (c.announced) events_.push_back({Kind::End, c.key, c.a, c.b});
+            continue;
+        }
+        bool lasting = old < contacts_.size() && contacts_[old].key == nowKey;
+        bool announced = lasting && contacts_[old++].announced;
+        next_.push_back({nowKey, pairs[now].a, pairs[now].b, announced});
+        events_.push_back({announced ? Kind::Continue : Kind::Begin, nowKey, pairs[now].a, pairs[now].b});
+        ++now;
+    }
+    std::swap(contacts_, next_);
+    for (const Event& e : events_) Deliver(e);
+}
+
+void TriggerContacts::Deliver(const Event& e) {
+    if (e.kind == Kind::End) {
+        Tell(e.a, e.b, Kind::End);
+        Tell(e.b, e.a, Kind::End);
+        return;
+    }
+    if (!Receives(e.a.get()) || !Receives(e.b.get())) return;
+    if (e.kind == Kind::Begin) {
+        Contact* c = Find(e.key);
+        if (!c) return; // ended by a callback before its turn
+        c->announced = true;
+    }
+    Tell(e.a, e.b, e.kind);
+    Tell(e.b, e.a, e.kind);
+}
+
+void TriggerContacts::Leave(Collider2D& collider) {
+    std::vector<Ref<Collider2D>> others;
+    std::erase_if(contacts_, [&](const Contact& c) {
+        bool involved = c.a == &collider || c.b == &collider;
+        if (involved && c.announced) others.push_back(c.a == &collider ? c.b : c.a);
+        return involved;
+    });
+    Ref<Collider2D> leaving(&collider);
+    for (const Ref<Collider2D>& other : others) Tell(other, leaving, Kind::End);
+}
+
+} // namespace engine

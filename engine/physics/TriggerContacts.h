@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class World;
+
+// Two colliders that overlap this step and may touch, the one created first as `a`.
+struct TouchingPair {
+    Collider2D* a;
+    Collider2D* b;
+};
+
+// The trigger contacts that last from step to step, and the begin / continue / end calls they
+// make on the behaviours of both colliders' objects. Contacts are kept and delivered in the
+// order of the colliders' creation serials, so a run repeats exactly.
+class TriggerContacts {
+public:
+    // Takes this step's pairs (sorted by serials) and delivers: begin for new pairs, continue
+    // for lasting ones, end for those gone.
+    void Update(const std::vector<TouchingPair>& pairs);
+    // A collider leaving the simulation (disabled, deactivated, destroyed) ends its contacts at
+    // once; the other sides get their end call now, while the leaving collider still exists.
+    void Leave(Collider2D& collider);
+    size_t size() const { return contacts_.size(); }
+
+private:
+    struct Key {
+        uint64_t low = 0, high = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Contact {
+        Key key;
+        Ref<Collider2D> a, b;
+        bool announced = false; // its begin was delivered
+    };
+    enum class Kind { Begin, Continue, End };
+    struct Event {
+        Kind kind;
+        Key key;
+        Ref<Collider2D> a, b;
+    };
+
+    static Key KeyOf(const Collider2D& a, const Collider2D& b) { return {a.serial(), b.serial()}; }
+    static bool Receives(const Collider2D* c);
+    static void Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind);
+    Contact* Find(const Key& key);
+    void Deliver(const Event& e);
+
+    std::vector<Contact> contacts_; // sorted by key
+    std::vector<Contact> next_;
+    std::vector<Event> events_;
+};
+
+} // namespace engine

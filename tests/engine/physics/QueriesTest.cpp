@@ -1,0 +1,145 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/Layers.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+
+#include <cmath>
+
+using engine::LayerMask;
+using engine::Physics2D;
+using engine::RaycastHit2D;
+using engine::Vec2;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+    std::vector<std::string> out;
+    for (auto& h : hits) out.push_back(h.collider->gameObject().name());
+    return out;
+}
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+class Queries : public test::PhysicsTest {
+protected:
+    void OnLayer(engine::Collider2D* c, const char* layer) {
+        c->gameObject().SetLayer(*engine::Layers::Get().NameToLayer(layer));
+    }
+};
+
+TEST_F(Queries, ARayReportsEveryHitNearestFirst) {
+    OnLayer(Circle("Far", {10, 0}, 1), "Red");
+    Box("Near", {5, 0}, {2, 2}, false);
+    Box("Behind", {-5, 0}, {2, 2});
+    Box("Beyond", {20, 0}, {2, 2});
+
+    auto hits = Physics2D::RaycastAll({0, 0}, {2, 0}, 15);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Near", "Far"}));
+    EXPECT_FLOAT_EQ(hits[0].distance, 4);
+    EXPECT_FLOAT_EQ(hits[0].fraction, 4.0f / 15);
+    ExpectNear(hits[0].point, {4, 0});
+    ExpectNear(hits[0].normal, {-1, 0});
+    ExpectNear(hits[0].centroid, {4, 0});
+    EXPECT_FLOAT_EQ(hits[1].distance, 9);
+    ExpectNear(hits[1].normal, {-1, 0});
+
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, LayerMask::GetMask({"Red"}))),
+              std::vector<std::string>{"Far"});
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, LayerMask::GetMask({"Blue", "Ghosts"}))),
+              std::vector<std::string>{});
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 15).collider->gameObject().name(), "Near");
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 15));
+}
+
+TEST_F(Queries, ARayStartingInsideHitsAtDistanceZero) {
+    Box("Self", {0, 0}, {2, 2});
+    Box("Wall", {5, 0}, {2, 2});
+    auto hits = Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 100);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Self", "Wall"}));
+    EXPECT_EQ(hits[0].distance, 0);
+    ExpectNear(hits[0].point, {0.5f, 0});
+    ExpectNear(hits[0].normal, {-1, 0});
+    // A zero direction asks what is at the point.
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0.5f, 0}, {0, 0}, 0)), std::vector<std::string>{"Self"});
+}
+
+TEST_F(Queries, EqualDistancesFollowCreationOrder) {
+    Box("First", {5, 1}, {2, 2});
+    Box("Second", {5, -1}, {2, 2});
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 10)), (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(Queries, QueriesSeeTransformsAsTheyAreNow) {
+    auto* box = Box("Moving", {5, 0}, {2, 2});
+    ASSERT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10).size(), 1u);
+    box->transform().SetPosition({5, 10, 0});
+    EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, {1, 0}, 10).empty());
+    // Turned a quarter, the box is 2 wide and 4 tall.
+    box->size = {4, 2};
+    box->transform().SetPositionAndRotation({5, 0, 0}, 90);
+    auto hits = Physics2D::RaycastAll({0, 0}, {1, 0}, 10);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 4, 1e-4f);
+    EXPECT_EQ(Physics2D::RaycastAll({0, 1.9f}, {1, 0}, 10).size(), 1u);
+}
+
+TEST_F(Queries, ABoxCastReportsEveryColliderItSweepsOverNearestFirst) {
+    Box("Crate", {10, 0}, {2, 2});
+    Circle("Ball", {5, 0.5f}, 1);
+    Circle("Corner", {5, 1.6f}, 1);  // met by the cast box's corner
+    Circle("Missed", {5, 2.05f}, 1); // passes just above the corner
+    OnLayer(Box("Red", {15, 0}, {2, 2}), "Red");
+
+    auto hits = Physics2D::BoxCastAll({0, 0}, {2, 2}, 0, {1, 0}, 20);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Ball", "Corner", "Crate", "Red"}));
+    EXPECT_NEAR(hits[0].distance, 3, 1e-4f);
+    ExpectNear(hits[0].normal, {-1, 0});
+    EXPECT_NEAR(hits[1].distance, 3.2f, 1e-4f);
+    ExpectNear(hits[1].normal, Vec2{-0.8f, -0.6f});
+    EXPECT_NEAR(hits[2].distance, 8, 1e-4f);
+    ExpectNear(hits[2].centroid, {8, 0});
+    ExpectNear(hits[2].point, {9, 0});
+    ExpectNear(hits[2].normal, {-1, 0});
+    EXPECT_NEAR(hits[2].fraction, 0.4f, 1e-5f);
+
+    EXPECT_EQ(Names(Physics2D::BoxCastAll({0, 0}, {2, 2}, 0, {1, 0}, 20, LayerMask::GetMask({"Red"}))),
+              std::vector<std::string>{"Red"});
+    // Turned by 45 degrees the box reaches sqrt(2) ahead of its centre.
+    auto turned = Physics2D::BoxCast({0, -10}, {2, 2}, 45, {1, 0}, 20);
+    EXPECT_FALSE(turned);
+    Box("Low", {10, -10}, {2, 2});
+    turned = Physics2D::BoxCast({0, -10}, {2, 2}, 45, {1, 0}, 20);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned.distance, 9 - std::sqrt(2.0f), 1e-4f);
+    // A cast that starts overlapping meets at distance 0.
+    EXPECT_EQ(Physics2D::BoxCast({10, 0}, {1, 1}, 0, {0, 1}, 5).distance, 0);
+}
+
+TEST_F(Queries, APointFindsTheCollidersContainingItByDepth) {
+    auto place = [&](engine::Collider2D* c, float z) {
+        engine::Vec3 p = c->transform().position();
+        c->transform().SetPosition({p.x, p.y, z});
+    };
+    place(Box("Back", {0, 0}, {4, 4}), 5);
+    place(Circle("Front", {0.5f, 0}, 1), -1);
+    place(Box("Middle", {-1, 0}, {4, 1}), 2);
+    Box("Elsewhere", {10, 0}, {4, 4});
+    OnLayer(Box("Hidden", {0, 0}, {1, 1}), "Ghosts");
+
+    auto names = [](const std::vector<engine::Collider2D*>& found) {
+        std::vector<std::string> out;
+        for (auto* c : found) out.push_back(c->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0}, LayerMask::GetMask({"Default"}))),
+              (std::vector<std::string>{"Front", "Middle", "Back"}));
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"Front", "Hidden", "Middle", "Back"}));
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({1.9f, 1.9f})), std::vector<std::string>{"Back"});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);
+}
+
+} // namespace
