@@ -61,13 +61,11 @@ void PhysicsWorld2D::FixedStep(World& world) {
     index_.ForEachOverlappingBounds([&](uint32_t x, uint32_t y) {
         const IndexedCollider &a = index_.at(x), &b = index_.at(y);
         if (!MayTouch(a, b)) return;
-        if (a.collider->serial() < b.collider->serial()) pairs_.push_back({a.collider, b.collider});
-        else pairs_.push_back({b.collider, a.collider});
+        uint64_t sa = a.collider->serial(), sb = b.collider->serial();
+        if (sa < sb) pairs_.push_back({sa, sb, a.collider, b.collider});
+        else pairs_.push_back({sb, sa, b.collider, a.collider});
     });
-    std::sort(pairs_.begin(), pairs_.end(), [](const TouchingPair& p, const TouchingPair& q) {
-        if (p.a->serial() != q.a->serial()) return p.a->serial() < q.a->serial();
-        return p.b->serial() < q.b->serial();
-    });
+    std::sort(pairs_.begin(), pairs_.end());
     contacts_.Update(pairs_);
 }
 

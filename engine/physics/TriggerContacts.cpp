@@ -37,7 +37,7 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
     events_.clear();
     size_t old = 0, now = 0;
     while (old < contacts_.size() || now < pairs.size()) {
-        Key nowKey = now < pairs.size() ? KeyOf(*pairs[now].a, *pairs[now].b) : Key{};
+        Key nowKey = now < pairs.size() ? Key{pairs[now].serialA, pairs[now].serialB} : Key{};
         bool ended = now == pairs.size() || (old < contacts_.size() && contacts_[old].key < nowKey);
         if (ended) {
             Contact& c = contacts_[old++];

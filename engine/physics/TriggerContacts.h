@@ -14,8 +14,13 @@ class World;
 
 // Two colliders that overlap this step and may touch, the one created first as `a`.
 struct TouchingPair {
+    uint64_t serialA, serialB;
     Collider2D* a;
     Collider2D* b;
+
+    bool operator<(const TouchingPair& o) const {
+        return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB;
+    }
 };
 
 // The trigger contacts that last from step to step, and the begin / continue / end calls they
@@ -48,7 +53,6 @@ private:
         Ref<Collider2D> a, b;
     };
 
-    static Key KeyOf(const Collider2D& a, const Collider2D& b) { return {a.serial(), b.serial()}; }
     static bool Receives(const Collider2D* c);
     static void Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind);
     Contact* Find(const Key& key);
