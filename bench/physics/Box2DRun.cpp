@@ -52,13 +52,16 @@ private:
     long& events_;
 };
 
-uint16_t Category(const char* layer) { return static_cast<uint16_t>(1u << engine::LayerMask::NameToLayer(layer)); }
+uint16_t Category(const char* layer) {
+    return static_cast<uint16_t>(1u << engine::LayerMask::NameToLayer(layer));
+}
 
 uint16_t Touches(const char* layer) {
     int self = engine::LayerMask::NameToLayer(layer);
     uint16_t mask = 0;
     for (int other = 0; other < 16; ++other)
-        if (engine::PhysicsSettings::Get().LayersTouch(self, other)) mask = static_cast<uint16_t>(mask | (1u << other));
+        if (engine::PhysicsSettings::Get().LayersTouch(self, other))
+            mask = static_cast<uint16_t>(mask | (1u << other));
     return mask;
 }
 } // namespace
@@ -123,7 +126,8 @@ double Box2DRun::Step(const Workload& w) {
         AllHits hits(rayMask_);
         b2Vec2 from = Metres(ray.origin);
         world_->RayCast(&hits, from, from + Metres(ray.direction * Workload::kRayLength));
-        std::sort(hits.hits.begin(), hits.hits.end(), [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
+        std::sort(hits.hits.begin(), hits.hits.end(),
+                  [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
         rayHits += static_cast<long>(hits.hits.size());
     }
     for (engine::Vec2 p : w.points) {

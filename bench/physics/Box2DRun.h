@@ -4,7 +4,6 @@
 #include "Workload.h"
 
 #include <box2d/box2d.h>
-
 #include <memory>
 #include <vector>
 

@@ -28,8 +28,7 @@ engine::GameObject* Place(engine::World& world, const char* name, const char* la
     return o;
 }
 
-template <class C>
-C* Trigger(engine::GameObject* o) {
+template <class C> C* Trigger(engine::GameObject* o) {
     C* c = o->AddComponent<C>();
     c->isTrigger = true;
     return c;
@@ -41,7 +40,8 @@ OurPhysicsRun::OurPhysicsRun(const Workload& w) {
         engine::GameObject* zombie = Place(world_, "Zombie", "Zombies", z.position);
         Trigger<engine::CircleCollider2D>(zombie)->radius = Workload::kZombieRadius;
         zombie->AddComponent<ContactCounter>();
-        engine::GameObject* hit = Place(world_, "Hit", "ZombieHit", z.position + Workload::kHitOffset, &zombie->transform());
+        engine::GameObject* hit =
+            Place(world_, "Hit", "ZombieHit", z.position + Workload::kHitOffset, &zombie->transform());
         Trigger<engine::BoxCollider2D>(hit)->size = Workload::kHitSize;
         zombies_.push_back(&zombie->transform());
     }
@@ -52,7 +52,8 @@ OurPhysicsRun::OurPhysicsRun(const Workload& w) {
         bullets_.push_back(&bullet->transform());
     }
     for (engine::Vec2 at : w.blockers)
-        Place(world_, "Blocker", "Blockers", at)->AddComponent<engine::BoxCollider2D>()->size = Workload::kBlockerSize;
+        Place(world_, "Blocker", "Blockers", at)->AddComponent<engine::BoxCollider2D>()->size =
+            Workload::kBlockerSize;
     rayMask_ = engine::LayerMask::GetMask({"Zombies", "Blockers"});
 }
 
@@ -65,7 +66,8 @@ double OurPhysicsRun::Step(const Workload& w) {
     world_.Frame(engine::Time::kFixedDeltaTime);
     long rayHits = 0, pointHits = 0;
     for (const auto& ray : w.rays)
-        rayHits += static_cast<long>(physics.RaycastAll(ray.origin, ray.direction, Workload::kRayLength, rayMask_).size());
+        rayHits += static_cast<long>(
+            physics.RaycastAll(ray.origin, ray.direction, Workload::kRayLength, rayMask_).size());
     for (engine::Vec2 p : w.points)
         pointHits += static_cast<long>(physics.OverlapPointAll(p, engine::LayerMask::kEverything).size());
     auto end = std::chrono::steady_clock::now();

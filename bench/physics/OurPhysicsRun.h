@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Workload.h"
-
 #include "engine/core/World.h"
 
 #include <vector>

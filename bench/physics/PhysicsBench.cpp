@@ -3,7 +3,6 @@
 #include "Box2DRun.h"
 #include "OurPhysicsRun.h"
 #include "Workload.h"
-
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSettings.h"
 
@@ -37,11 +36,13 @@ Timing Measure(int colliders, float width, int warmup, int steps) {
     return {Median(a), Median(b), ours.counts, box2d.counts};
 }
 
-void Print(const char* name, double value) { std::printf("%s: %.3f\n", name, value); }
+void Print(const char* name, double value) {
+    std::printf("%s: %.3f\n", name, value);
+}
 
 void PrintCounts(const char* engine, int colliders, const bench::RunCounts& c) {
-    std::printf("physics.%s_%d.contacts: %ld\nphysics.%s_%d.ray_hits: %ld\nphysics.%s_%d.point_hits: %ld\n", engine,
-                colliders, c.contacts, engine, colliders, c.rayHits, engine, colliders, c.pointHits);
+    std::printf("physics.%s_%d.contacts: %ld\nphysics.%s_%d.ray_hits: %ld\nphysics.%s_%d.point_hits: %ld\n",
+                engine, colliders, c.contacts, engine, colliders, c.rayHits, engine, colliders, c.pointHits);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ Workload Workload::Make(int colliders, float width, float height) {
     for (int i = 0; i < zombies; ++i)
         w.zombies.push_back({{w.Draw(0, width), w.Draw(0, height)}, {w.Draw(-60, -30), w.Draw(-10, 10)}});
     for (int i = 0; i < bullets; ++i)
-        w.bullets.push_back({{w.Draw(0, width), w.Draw(0, height)}, {w.Draw(0, 1) < 0.5f ? 600.0f : -600.0f, 0}});
+        w.bullets.push_back(
+            {{w.Draw(0, width), w.Draw(0, height)}, {w.Draw(0, 1) < 0.5f ? 600.0f : -600.0f, 0}});
     for (int i = 0; i < 20; ++i) w.blockers.push_back({w.Draw(0, width), w.Draw(0, height)});
     return w;
 }
@@ -26,7 +27,8 @@ void Workload::Advance(float dt) {
     auto wrap = [](float v, float size) { return v < 0 ? v + size : (v >= size ? v - size : v); };
     for (auto* group : {&zombies, &bullets})
         for (Mover& m : *group)
-            m.position = {wrap(m.position.x + m.velocity.x * dt, width), wrap(m.position.y + m.velocity.y * dt, height)};
+            m.position = {wrap(m.position.x + m.velocity.x * dt, width),
+                          wrap(m.position.y + m.velocity.y * dt, height)};
     ++step_;
     rays.clear();
     for (int i = 0; i < kRays; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/ObjectBehaviours.h"
 #include "engine/physics/Shape2D.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace engine {
 
 class PhysicsWorld2D;
 class ColliderIndex;
+class TriggerContacts;
 
 // The shape an object takes part in contacts and queries with. It follows its own object's
 // transform (a collider on a child is the child's, not the parent's): the offset and size are
@@ -42,16 +44,18 @@ protected:
 
 private:
     friend class ColliderIndex;
+    friend class TriggerContacts;
+    class TriggerContacts;
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
     uint64_t serial_;
     uint32_t slot_ = kNoSlot;
     PhysicsWorld2D* physics_ = nullptr;
+    ObjectBehaviours receivers_; // of this collider's object
 };
 
 // The fields every collider shares, for the registrations of the concrete kinds.
-template <class T>
-void DescribeColliderFields(TypeBuilder<T>& type) {
+template <class T> void DescribeColliderFields(TypeBuilder<T>& type) {
     type.Field("offset", &Collider2D::offset);
     type.Field("isTrigger", &Collider2D::isTrigger);
 }

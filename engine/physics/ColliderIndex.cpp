@@ -3,8 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSettings.h"
+
+#include <cmath>
 
 namespace engine {
+
+namespace {
+constexpr float kNowhere = 3e38f;
+}
 
 void ColliderIndex::Add(Collider2D& collider) {
     if (collider.slot_ != Collider2D::kNoSlot) return;
@@ -24,6 +31,7 @@ void ColliderIndex::Add(Collider2D& collider) {
     }
     collider.slot_ = slot;
     membershipChanged_ = true;
+    ++joined_;
 }
 
 void ColliderIndex::Remove(Collider2D& collider) {
@@ -52,34 +60,56 @@ void ColliderIndex::Refresh(bool always) {
         e.layer = c.gameObject().layer();
         e.trigger = c.isTrigger;
         e.leaving = c.gameObject().destroyQueued();
+        const Aabb2D& b = e.bounds;
+        if (!std::isfinite(b.minX + b.minY + b.maxX + b.maxY)) {
+            // A transform gone to infinity or NaN: parked out of reach of every pair and query,
+            // so that the sort stays well defined.
+            e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
+            e.leaving = true;
+        }
     }
     Sort();
     seenChanges_ = Transform::changeCount();
     membershipChanged_ = false;
 }
 
-// Insertion sort: between steps the order barely changes, so this is close to one pass.
+// Between steps the order barely changes, and insertion sort is close to one pass; when many
+// colliders joined at once (a scene loaded) a full sort is quicker.
 void ColliderIndex::Sort() {
     auto before = [&](uint32_t a, uint32_t b) {
         const IndexedCollider &x = slots_[a], &y = slots_[b];
         if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
         return x.collider->serial() < y.collider->serial();
     };
-    for (size_t i = 1; i < order_.size(); ++i) {
-        uint32_t slot = order_[i];
-        size_t k = i;
-        for (; k > 0 && before(slot, order_[k - 1]); --k) order_[k] = order_[k - 1];
-        order_[k] = slot;
+    if (joined_ > 64) {
+        std::sort(order_.begin(), order_.end(), before);
+    } else {
+        for (size_t i = 1; i < order_.size(); ++i) {
+            uint32_t slot = order_[i];
+            size_t k = i;
+            for (; k > 0 && before(slot, order_[k - 1]); --k) order_[k] = order_[k - 1];
+            order_[k] = slot;
+        }
     }
+    joined_ = 0;
     const size_t n = order_.size();
     minX_.resize(n), maxX_.resize(n), minY_.resize(n), maxY_.resize(n);
+    layerBits_.resize(n), touches_.resize(n), flags_.resize(n);
     wide_.clear();
     widest_ = 0;
+    const PhysicsSettings& settings = PhysicsSettings::Get();
     for (size_t k = 0; k < n; ++k) {
-        const Aabb2D& b = slots_[order_[k]].bounds;
+        const IndexedCollider& e = slots_[order_[k]];
+        const Aabb2D& b = e.bounds;
         minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
-        if (b.maxX - b.minX > kWide) wide_.push_back(order_[k]);
-        else widest_ = std::max(widest_, b.maxX - b.minX);
+        const bool known = e.layer >= 0 && e.layer < Layers::kCount;
+        layerBits_[k] = known ? 1u << e.layer : 0u;
+        touches_[k] = known ? settings.TouchedBy(e.layer) : 0u;
+        flags_[k] = static_cast<uint8_t>((e.trigger ? kTrigger : 0) | (e.leaving ? kLeaving : 0));
+        if (b.maxX - b.minX > kWide)
+            wide_.push_back(order_[k]);
+        else
+            widest_ = std::max(widest_, b.maxX - b.minX);
     }
 }
 

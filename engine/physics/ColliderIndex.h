@@ -35,40 +35,77 @@ public:
 
     const IndexedCollider& at(uint32_t slot) const { return slots_[slot]; }
 
-    // visit(slotA, slotB) for every pair of colliders whose bounds overlap.
-    template <class Visit>
-    void ForEachOverlappingBounds(Visit&& visit) const {
+    // visit(slotA, slotB) for every pair of colliders whose bounds overlap and which may touch:
+    // at least one is a trigger, neither is leaving, and their layers touch.
+    template <class Visit> void ForEachCandidatePair(Visit&& visit) const {
         const size_t n = order_.size();
         for (size_t k = 0; k < n; ++k) {
             const float right = maxX_[k], bottom = minY_[k], top = maxY_[k];
+            const uint32_t touches = touches_[k];
+            const uint8_t flags = flags_[k];
+            // Bitwise rather than short-circuit tests: one well-predicted branch per candidate.
             for (size_t m = k + 1; m < n && minX_[m] <= right; ++m)
-                if (minY_[m] <= top && bottom <= maxY_[m]) visit(order_[k], order_[m]);
+                if ((minY_[m] <= top) & (bottom <= maxY_[m]) & ((touches & layerBits_[m]) != 0) &
+                    (((flags | flags_[m]) & (kTrigger | kLeaving)) == kTrigger))
+                    visit(order_[k], order_[m]);
         }
     }
 
     // visit(collider) for every collider whose bounds meet `box`.
-    template <class Visit>
-    void ForEachMeeting(const Aabb2D& box, Visit&& visit) const {
-        auto from = std::lower_bound(minX_.begin(), minX_.end(), box.minX - widest_) - minX_.begin();
-        for (size_t k = static_cast<size_t>(from); k < minX_.size() && minX_[k] <= box.maxX; ++k)
-            if (maxX_[k] >= box.minX && minY_[k] <= box.maxY && box.minY <= maxY_[k] && maxX_[k] - minX_[k] <= kWide)
-                visit(slots_[order_[k]]);
-        for (uint32_t slot : wide_)
-            if (slots_[slot].bounds.Overlaps(box)) visit(slots_[slot]);
+    template <class Visit> void ForEachMeeting(const Aabb2D& box, Visit&& visit) const {
+        Scan(
+            box, [](float, float, float, float) { return true; }, visit);
+    }
+    // visit(collider) for every collider whose bounds the segment crosses.
+    template <class Visit> void ForEachCrossedBy(const SegmentProbe2D& segment, Visit&& visit) const {
+        Scan(
+            segment.bounds(),
+            [&](float x0, float y0, float x1, float y1) { return segment.Crosses(x0, y0, x1, y1); }, visit);
     }
 
 private:
     static constexpr float kWide = 512;
+    static constexpr uint8_t kTrigger = 1, kLeaving = 2;
 
     void Sort();
+    // The first position in the sweep order whose left edge is at or right of x (a binary search
+    // without unpredictable branches).
+    size_t FirstFrom(float x) const {
+        const float* base = minX_.data();
+        size_t n = minX_.size();
+        if (n == 0) return 0;
+        while (n > 1) {
+            size_t half = n / 2;
+            base = base[half - 1] < x ? base + half : base;
+            n -= half;
+        }
+        return static_cast<size_t>(base - minX_.data()) + (*base < x ? 1 : 0);
+    }
+
+    // The colliders whose bounds meet `box` and pass `accept(minX, minY, maxX, maxY)`: the stretch
+    // of the sweep order that can reach the box, then the wide ones.
+    template <class Accept, class Visit> void Scan(const Aabb2D& box, Accept&& accept, Visit&& visit) const {
+        for (size_t k = FirstFrom(box.minX - widest_); k < minX_.size() && minX_[k] <= box.maxX; ++k)
+            if ((maxX_[k] >= box.minX) & (minY_[k] <= box.maxY) & (box.minY <= maxY_[k]) &
+                    (maxX_[k] - minX_[k] <= kWide) &&
+                accept(minX_[k], minY_[k], maxX_[k], maxY_[k]))
+                visit(slots_[order_[k]]);
+        for (uint32_t slot : wide_) {
+            const Aabb2D& b = slots_[slot].bounds;
+            if (b.Overlaps(box) && accept(b.minX, b.minY, b.maxX, b.maxY)) visit(slots_[slot]);
+        }
+    }
 
     std::vector<IndexedCollider> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> order_; // slots by the left edge of their bounds
     // The sorted edges, parallel to order_, so that sweeps read memory in order.
     std::vector<float> minX_, maxX_, minY_, maxY_;
-    std::vector<uint32_t> wide_; // slots of colliders wider than kWide
-    float widest_ = 0;           // among the other colliders
+    std::vector<uint32_t> layerBits_, touches_; // the collider's layer, and the layers it touches
+    std::vector<uint8_t> flags_;                // kTrigger, kLeaving
+    std::vector<uint32_t> wide_;                // slots of colliders wider than kWide
+    float widest_ = 0;                          // among the other colliders
+    size_t joined_ = 0;                         // colliders added since the last sort
     uint64_t seenChanges_ = 0;
     bool membershipChanged_ = true;
 };

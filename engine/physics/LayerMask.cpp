@@ -10,8 +10,10 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
     uint32_t mask = 0;
     for (const std::string& name : names) {
         int layer = NameToLayer(name);
-        if (layer < 0) Log::WarningOnce("layer:" + name, "there is no layer named \"" + name + "\" in layers.json");
-        else mask |= 1u << layer;
+        if (layer < 0)
+            Log::WarningOnce("layer:" + name, "there is no layer named \"" + name + "\" in layers.json");
+        else
+            mask |= 1u << layer;
     }
     return static_cast<int>(mask);
 }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-PhysicsWorld2D& Physics2D::Current() { return World::Current().RequireSystem<PhysicsWorld2D>(); }
+PhysicsWorld2D& Physics2D::Current() {
+    return World::Current().RequireSystem<PhysicsWorld2D>();
+}
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     return Current().RaycastAll(origin, direction, distance, layerMask);
@@ -16,12 +18,13 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
-                                                int layerMask) {
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                                float distance, int layerMask) {
     return Current().BoxCastAll(origin, size, angle, direction, distance, layerMask);
 }
 
-RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance,
+                                int layerMask) {
     auto hits = BoxCastAll(origin, size, angle, direction, distance, layerMask);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
@@ -35,8 +38,12 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
     return found.empty() ? nullptr : found.front();
 }
 
-Vec2 Physics2D::gravity() { return Current().gravity(); }
+Vec2 Physics2D::gravity() {
+    return Current().gravity();
+}
 
-void Physics2D::SetGravity(Vec2 gravity) { Current().SetGravity(gravity); }
+void Physics2D::SetGravity(Vec2 gravity) {
+    Current().SetGravity(gravity);
+}
 
 } // namespace engine

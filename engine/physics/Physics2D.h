@@ -26,9 +26,10 @@ public:
     // Every collider a box of `size`, turned by `angle`, meets while moving from `origin` along
     // `direction` over `distance`, nearest first.
     static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
-                                                float distance = kEndless, int layerMask = LayerMask::kEverything);
-    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction, float distance = kEndless,
-                                int layerMask = LayerMask::kEverything);
+                                                float distance = kEndless,
+                                                int layerMask = LayerMask::kEverything);
+    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                float distance = kEndless, int layerMask = LayerMask::kEverything);
     // Colliders containing the point, by increasing world Z.
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = LayerMask::kEverything);
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kEverything);

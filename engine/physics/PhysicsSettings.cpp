@@ -5,7 +5,6 @@
 #include "engine/data/DataPaths.h"
 #include "engine/data/JsonFile.h"
 
-
 namespace engine {
 
 namespace {
@@ -22,7 +21,8 @@ Names ReadNames(const Json& list) {
     Names names{};
     for (size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string())
-            throw LoadError("\"layers\"[" + std::to_string(i) + "] must be a name, found " + DescribeJson(list[i]));
+            throw LoadError("\"layers\"[" + std::to_string(i) + "] must be a name, found " +
+                            DescribeJson(list[i]));
         std::string name = list[i].get<std::string>();
         if (name == kAnyLayer) throw LoadError("\"*\" stands for every layer and cannot name one");
         for (size_t k = 0; k < i && !name.empty(); ++k)
@@ -58,7 +58,8 @@ std::array<uint32_t, Layers::kCount> ReadMatrix(const Json& file, const Names& n
     if (!ignoring && !touching) return touches;
     const char* key = ignoring ? "ignore" : "touch";
     const Json& pairs = file[key];
-    if (!pairs.is_array()) throw LoadError(std::string("\"") + key + "\" must be a list of [layer, layer] pairs");
+    if (!pairs.is_array())
+        throw LoadError(std::string("\"") + key + "\" must be a list of [layer, layer] pairs");
     for (size_t i = 0; i < pairs.size(); ++i) {
         std::string where = std::string("\"") + key + "\"[" + std::to_string(i) + "]";
         if (!pairs[i].is_array() || pairs[i].size() != 2)
@@ -94,8 +95,9 @@ void PhysicsSettings::LoadFromData() {
     loaded_ = true;
     auto path = DataPaths::Get().Find(kFileName);
     if (!path) {
-        Log::Warning(std::string(kFileName) + " is not in the data directory: only the layer \"Default\" is named "
-                                              "and every layer touches every other");
+        Log::Warning(std::string(kFileName) +
+                     " is not in the data directory: only the layer \"Default\" is named "
+                     "and every layer touches every other");
         return;
     }
     try {
@@ -110,7 +112,8 @@ void PhysicsSettings::Apply(const Json& file, const std::string& fileName) {
     std::array<uint32_t, Layers::kCount> touches;
     Vec2 gravity = kDefaultGravity;
     try {
-        if (!file.is_object()) throw LoadError("expected an object with \"layers\", found " + DescribeJson(file));
+        if (!file.is_object())
+            throw LoadError("expected an object with \"layers\", found " + DescribeJson(file));
         for (auto it = file.begin(); it != file.end(); ++it)
             if (it.key() != "layers" && it.key() != "ignore" && it.key() != "touch" && it.key() != "gravity")
                 throw LoadError("unknown key \"" + it.key() + "\" (known: layers, ignore, touch, gravity)");

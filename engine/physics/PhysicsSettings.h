@@ -28,11 +28,15 @@ public:
     void Reset();
 
     bool LayersTouch(int a, int b) const { return (touches_[Index(a)] >> Index(b)) & 1u; }
+    // The layers that `layer` touches, one bit each.
+    uint32_t TouchedBy(int layer) const { return touches_[Index(layer)]; }
     Vec2 gravity() const { return gravity_; }
 
 private:
     PhysicsSettings() { Reset(); }
-    static size_t Index(int layer) { return layer >= 0 && layer < Layers::kCount ? static_cast<size_t>(layer) : 0; }
+    static size_t Index(int layer) {
+        return layer >= 0 && layer < Layers::kCount ? static_cast<size_t>(layer) : 0;
+    }
 
     std::array<uint32_t, Layers::kCount> touches_{};
     Vec2 gravity_;

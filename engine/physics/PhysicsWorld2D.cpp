@@ -18,7 +18,9 @@ bool InMask(int layerMask, int layer) {
     return layer >= 0 && layer < 32 && (static_cast<uint32_t>(layerMask) >> layer) & 1u;
 }
 
-float Reach(float distance) { return std::isfinite(distance) ? std::max(distance, 0.0f) : kEndless; }
+float Reach(float distance) {
+    return std::isfinite(distance) ? std::max(distance, 0.0f) : kEndless;
+}
 
 // An object's parts never trigger each other: colliders of one object, or of an object and its descendant.
 bool Related(const Transform& a, const Transform& b) {
@@ -35,7 +37,9 @@ PhysicsWorld2D::PhysicsWorld2D() {
     gravity_ = PhysicsSettings::Get().gravity();
 }
 
-void PhysicsWorld2D::Add(Collider2D& collider) { index_.Add(collider); }
+void PhysicsWorld2D::Add(Collider2D& collider) {
+    index_.Add(collider);
+}
 
 void PhysicsWorld2D::Remove(Collider2D& collider) {
     index_.Remove(collider);
@@ -46,11 +50,8 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
 }
 
-void PhysicsWorld2D::Remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
-
-bool PhysicsWorld2D::MayTouch(const IndexedCollider& a, const IndexedCollider& b) const {
-    return (a.trigger || b.trigger) && !a.leaving && !b.leaving && PhysicsSettings::Get().LayersTouch(a.layer, b.layer) &&
-           a.shape.Overlaps(b.shape) && !Related(a.collider->transform(), b.collider->transform());
+void PhysicsWorld2D::Remove(Rigidbody2D& body) {
+    std::erase(bodies_, &body);
 }
 
 void PhysicsWorld2D::FixedStep(World& world) {
@@ -58,12 +59,14 @@ void PhysicsWorld2D::FixedStep(World& world) {
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(gravity_, dt);
     index_.Refresh(true);
     pairs_.clear();
-    index_.ForEachOverlappingBounds([&](uint32_t x, uint32_t y) {
+    index_.ForEachCandidatePair([&](uint32_t x, uint32_t y) {
         const IndexedCollider &a = index_.at(x), &b = index_.at(y);
-        if (!MayTouch(a, b)) return;
+        if (!a.shape.Overlaps(b.shape) || Related(a.collider->transform(), b.collider->transform())) return;
         uint64_t sa = a.collider->serial(), sb = b.collider->serial();
-        if (sa < sb) pairs_.push_back({sa, sb, a.collider, b.collider});
-        else pairs_.push_back({sb, sa, b.collider, a.collider});
+        if (sa < sb)
+            pairs_.push_back({sa, sb, a.collider, b.collider});
+        else
+            pairs_.push_back({sb, sa, b.collider, a.collider});
     });
     std::sort(pairs_.begin(), pairs_.end());
     contacts_.Update(pairs_);
@@ -76,18 +79,16 @@ void PhysicsWorld2D::SortHits(std::vector<RaycastHit2D>& hits) {
     });
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                     int layerMask) {
     index_.Refresh(false);
     const Vec2 dir = direction.Normalized();
     const float reach = Reach(distance);
-    const Vec2 end = origin + dir * reach;
-    const Aabb2D box{std::min(origin.x, end.x), std::min(origin.y, end.y), std::max(origin.x, end.x),
-                     std::max(origin.y, end.y)};
     std::vector<RaycastHit2D> hits;
-    index_.ForEachMeeting(box, [&](const IndexedCollider& e) {
-        if (!InMask(layerMask, e.collider->gameObject().layer())) return;
+    hits.reserve(8);
+    index_.ForEachCrossedBy(SegmentProbe2D(origin, dir, reach), [&](const IndexedCollider& e) {
         auto contact = e.shape.Raycast(origin, dir, reach);
-        if (!contact) return;
+        if (!contact || !InMask(layerMask, e.collider->gameObject().layer())) return;
         Vec2 point = origin + dir * contact->distance;
         hits.push_back({e.collider, point, contact->normal, point, contact->distance,
                         reach > 0 ? contact->distance / reach : 0});
@@ -104,15 +105,15 @@ std::vector<RaycastHit2D> PhysicsWorld2D::BoxCastAll(Vec2 origin, Vec2 size, flo
     const Shape2D cast = Shape2D::Box(origin, size, angle);
     Aabb2D start = cast.Bounds();
     Vec2 travel = dir * reach;
-    Aabb2D box = start.Union({start.minX + travel.x, start.minY + travel.y, start.maxX + travel.x, start.maxY + travel.y});
+    Aabb2D box = start.Union(
+        {start.minX + travel.x, start.minY + travel.y, start.maxX + travel.x, start.maxY + travel.y});
     std::vector<RaycastHit2D> hits;
     index_.ForEachMeeting(box, [&](const IndexedCollider& e) {
-        if (!InMask(layerMask, e.collider->gameObject().layer())) return;
         auto contact = cast.BoxCast(dir, reach, e.shape);
-        if (!contact) return;
+        if (!contact || !InMask(layerMask, e.collider->gameObject().layer())) return;
         Vec2 centroid = origin + dir * contact->distance;
-        hits.push_back({e.collider, e.shape.ClosestPoint(centroid), contact->normal, centroid, contact->distance,
-                        reach > 0 ? contact->distance / reach : 0});
+        hits.push_back({e.collider, e.shape.ClosestPoint(centroid), contact->normal, centroid,
+                        contact->distance, reach > 0 ? contact->distance / reach : 0});
     });
     SortHits(hits);
     return hits;
@@ -126,7 +127,7 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point, int layerMa
     };
     std::vector<Found> found;
     index_.ForEachMeeting({point.x, point.y, point.x, point.y}, [&](const IndexedCollider& e) {
-        if (InMask(layerMask, e.collider->gameObject().layer()) && e.shape.Contains(point))
+        if (e.shape.Contains(point) && InMask(layerMask, e.collider->gameObject().layer()))
             found.push_back({e.collider, e.collider->transform().localToWorld().tz});
     });
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

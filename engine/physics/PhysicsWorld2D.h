@@ -38,7 +38,6 @@ public:
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask);
 
 private:
-    bool MayTouch(const IndexedCollider& a, const IndexedCollider& b) const;
     static void SortHits(std::vector<RaycastHit2D>& hits);
 
     ColliderIndex index_;

@@ -38,22 +38,30 @@ void FieldCodec<RigidbodyType2D>::Load(const Json& j, RigidbodyType2D& v, LoadCo
         v = static_cast<RigidbodyType2D>(j.get<long long>());
         return;
     }
-    throw LoadError("expected a body type \"dynamic\", \"kinematic\" or \"static\", found " + DescribeJson(j));
+    throw LoadError("expected a body type \"dynamic\", \"kinematic\" or \"static\", found " +
+                    DescribeJson(j));
 }
 
-Json FieldCodec<RigidbodyType2D>::Dump(const RigidbodyType2D& v) { return kTypeNames[static_cast<size_t>(v)]; }
+Json FieldCodec<RigidbodyType2D>::Dump(const RigidbodyType2D& v) {
+    return kTypeNames[static_cast<size_t>(v)];
+}
 
-float Rigidbody2D::InverseMass() const { return 1.0f / std::max(mass, 1e-4f); }
+float Rigidbody2D::InverseMass() const {
+    return 1.0f / std::max(mass, 1e-4f);
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) velocity += force * InverseMass();
-    else pendingForce_ += force;
+    if (mode == ForceMode2D::Impulse)
+        velocity += force * InverseMass();
+    else
+        pendingForce_ += force;
 }
 
 void Rigidbody2D::Integrate(Vec2 gravity, float dt) {
     if (bodyType == RigidbodyType2D::Static) return;
-    if (bodyType == RigidbodyType2D::Dynamic) velocity += (gravity * gravityScale + pendingForce_ * InverseMass()) * dt;
+    if (bodyType == RigidbodyType2D::Dynamic)
+        velocity += (gravity * gravityScale + pendingForce_ * InverseMass()) * dt;
     pendingForce_ = {};
     Vec3 p = transform().position();
     transform().SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});

@@ -39,8 +39,7 @@ private:
 };
 
 // Scene files name the body type ("dynamic", "kinematic", "static") or give its number.
-template <>
-struct FieldCodec<RigidbodyType2D> {
+template <> struct FieldCodec<RigidbodyType2D> {
     static void Load(const Json& j, RigidbodyType2D& v, LoadContext& ctx);
     static Json Dump(const RigidbodyType2D& v);
     static void Remap(RigidbodyType2D&, const RemapContext&) {}

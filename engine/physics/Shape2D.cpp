@@ -57,6 +57,15 @@ Aabb2D Aabb2D::Union(const Aabb2D& o) const {
     return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
 }
 
+SegmentProbe2D::SegmentProbe2D(Vec2 origin, Vec2 direction, float length)
+    : origin_(origin), flatX_(std::fabs(direction.x) < kParallel), flatY_(std::fabs(direction.y) < kParallel),
+      length_(length) {
+    inverse_ = {flatX_ ? 0 : 1 / direction.x, flatY_ ? 0 : 1 / direction.y};
+    Vec2 end = origin + direction * length;
+    bounds_ = {std::min(origin.x, end.x), std::min(origin.y, end.y), std::max(origin.x, end.x),
+               std::max(origin.y, end.y)};
+}
+
 Shape2D Shape2D::Box(Vec2 center, Vec2 size, float degrees) {
     Shape2D s;
     s.kind = Kind::Box;
@@ -129,12 +138,14 @@ std::optional<CastContact2D> Shape2D::Raycast(Vec2 origin, Vec2 direction, float
     if (Contains(origin)) return CastContact2D{0, -direction};
     if (direction.SqrLength() < kParallel) return std::nullopt;
     if (kind == Kind::Circle) return RayIntoCircle(origin, direction, center, radius, maxDistance);
-    auto hit = RayIntoAlignedBox(ToLocal(origin), {direction.Dot(axisX), direction.Dot(axisY)}, half, maxDistance);
+    auto hit =
+        RayIntoAlignedBox(ToLocal(origin), {direction.Dot(axisX), direction.Dot(axisY)}, half, maxDistance);
     if (hit) hit->normal = axisX * hit->normal.x + axisY * hit->normal.y;
     return hit;
 }
 
-std::optional<CastContact2D> Shape2D::BoxCast(Vec2 direction, float maxDistance, const Shape2D& target) const {
+std::optional<CastContact2D> Shape2D::BoxCast(Vec2 direction, float maxDistance,
+                                              const Shape2D& target) const {
     if (Overlaps(target)) return CastContact2D{0, -direction};
     if (direction.SqrLength() < kParallel) return std::nullopt;
     return target.kind == Kind::Circle ? SweepAgainstCircle(direction, maxDistance, target)
@@ -143,7 +154,8 @@ std::optional<CastContact2D> Shape2D::BoxCast(Vec2 direction, float maxDistance,
 
 // Separating axes with motion: on each axis the projections overlap during one interval of the
 // sweep; the box meets the target where the latest of those intervals begins.
-std::optional<CastContact2D> Shape2D::SweepAgainstBox(Vec2 direction, float maxDistance, const Shape2D& target) const {
+std::optional<CastContact2D> Shape2D::SweepAgainstBox(Vec2 direction, float maxDistance,
+                                                      const Shape2D& target) const {
     float enter = -kInfinity, exit = kInfinity;
     Vec2 normal;
     Vec2 between = target.center - center;
@@ -169,13 +181,15 @@ std::optional<CastContact2D> Shape2D::SweepAgainstBox(Vec2 direction, float maxD
 
 // Seen from the box, the circle's centre travels backwards into the box grown by the radius
 // (two stretched boxes and four corner circles).
-std::optional<CastContact2D> Shape2D::SweepAgainstCircle(Vec2 direction, float maxDistance, const Shape2D& target) const {
+std::optional<CastContact2D> Shape2D::SweepAgainstCircle(Vec2 direction, float maxDistance,
+                                                         const Shape2D& target) const {
     Vec2 p = ToLocal(target.center);
     Vec2 d{-direction.Dot(axisX), -direction.Dot(axisY)};
     float r = target.radius;
     auto hit = Nearer(RayIntoAlignedBox(p, d, {half.x + r, half.y}, maxDistance),
                       RayIntoAlignedBox(p, d, {half.x, half.y + r}, maxDistance));
-    for (Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y}})
+    for (Vec2 corner :
+         {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y}})
         hit = Nearer(hit, RayIntoCircle(p, d, corner, r, maxDistance));
     if (!hit) return std::nullopt;
     // The normal found points out of the box; the target's surface faces the other way.

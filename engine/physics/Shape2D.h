@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,33 @@ struct Aabb2D {
         return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
     }
     Aabb2D Union(const Aabb2D& o) const;
+};
+
+// A segment set up for testing against many bounds (slabs, with the reciprocal direction ready).
+class SegmentProbe2D {
+public:
+    SegmentProbe2D(Vec2 origin, Vec2 direction, float length);
+    const Aabb2D& bounds() const { return bounds_; }
+    bool Crosses(float minX, float minY, float maxX, float maxY) const {
+        float enter = 0, exit = length_;
+        return Slab(origin_.x, inverse_.x, flatX_, minX, maxX, enter, exit) &&
+               Slab(origin_.y, inverse_.y, flatY_, minY, maxY, enter, exit);
+    }
+
+private:
+    static bool Slab(float o, float inverse, bool flat, float lo, float hi, float& enter, float& exit) {
+        if (flat) return o >= lo && o <= hi;
+        float a = (lo - o) * inverse, b = (hi - o) * inverse;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        exit = std::min(exit, b);
+        return enter <= exit;
+    }
+
+    Vec2 origin_, inverse_;
+    bool flatX_, flatY_;
+    float length_;
+    Aabb2D bounds_;
 };
 
 // Where a cast first meets a shape: the distance along the cast and the shape's surface normal.
@@ -50,8 +78,10 @@ struct Shape2D {
 private:
     Vec2 ToLocal(Vec2 p) const { return {(p - center).Dot(axisX), (p - center).Dot(axisY)}; }
     float ProjectedRadius(Vec2 axis) const;
-    std::optional<CastContact2D> SweepAgainstBox(Vec2 direction, float maxDistance, const Shape2D& target) const;
-    std::optional<CastContact2D> SweepAgainstCircle(Vec2 direction, float maxDistance, const Shape2D& target) const;
+    std::optional<CastContact2D> SweepAgainstBox(Vec2 direction, float maxDistance,
+                                                 const Shape2D& target) const;
+    std::optional<CastContact2D> SweepAgainstCircle(Vec2 direction, float maxDistance,
+                                                    const Shape2D& target) const;
 };
 
 } // namespace engine

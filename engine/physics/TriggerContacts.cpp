@@ -16,10 +16,12 @@ void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D
     static constexpr void (Behaviour::*kCall[])(Collider2D&) = {
         &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
     const size_t k = static_cast<size_t>(kind);
-    // Index loop, and the checks before every call: a callback may add components, deactivate
-    // or destroy either side.
-    for (size_t i = 0; Receives(receiver.get()) && other && i < receiver->gameObject().components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(receiver->gameObject().components()[i].get());
+    // Index loop, with the list fetched and both sides checked before every call: a callback may
+    // add components, deactivate or destroy either side.
+    for (size_t i = 0; Receives(receiver.get()) && other; ++i) {
+        const auto& behaviours = receiver->receivers_.Of(receiver->gameObject());
+        if (i >= behaviours.size()) break;
+        Behaviour* b = behaviours[i].get();
         if (!b || !b->isActiveAndEnabled()) continue;
         Collider2D& with = *other;
         b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(with); });

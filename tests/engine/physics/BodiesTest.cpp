@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/core/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -29,7 +28,8 @@ TEST_F(Bodies, ADropThrownOnceFallsUnderGravity) {
         float gravityScale;
         Vec2 firstVelocity; // after the first step
     };
-    for (const Case& c : {Case{ForceMode2D::Force, 1, {1, 3.8f}}, Case{ForceMode2D::Impulse, 2, {50, 199.6f}}}) {
+    for (const Case& c :
+         {Case{ForceMode2D::Force, 1, {1, 3.8f}}, Case{ForceMode2D::Impulse, 2, {50, 199.6f}}}) {
         SCOPED_TRACE(c.mode == ForceMode2D::Force ? "force" : "impulse");
         Rigidbody2D* drop = Body("Drop", RigidbodyType2D::Dynamic);
         drop->mass = 2;
@@ -90,12 +90,13 @@ TEST_F(Bodies, ScenesSetBodiesAndCollidersByFieldName) {
         info->fields().LoadObject(c, engine::Json::parse(json), context);
         return c;
     };
-    auto* body = static_cast<Rigidbody2D*>(
-        load("Rigidbody2D", R"({"bodyType": "Kinematic", "velocity": [1, 2], "gravityScale": 0, "mass": 3})"));
+    auto* body = static_cast<Rigidbody2D*>(load(
+        "Rigidbody2D", R"({"bodyType": "Kinematic", "velocity": [1, 2], "gravityScale": 0, "mass": 3})"));
     EXPECT_EQ(body->bodyType, RigidbodyType2D::Kinematic);
     EXPECT_EQ(body->velocity, Vec2(1, 2));
     EXPECT_EQ(body->mass, 3);
-    EXPECT_EQ(engine::TypeRegistry::Get().Find("Rigidbody2D")->fields().DumpObject(body)["bodyType"], "kinematic");
+    EXPECT_EQ(engine::TypeRegistry::Get().Find("Rigidbody2D")->fields().DumpObject(body)["bodyType"],
+              "kinematic");
     auto* box = static_cast<engine::BoxCollider2D*>(
         load("BoxCollider2D", R"({"size": [3, 4], "offset": [1, 0], "isTrigger": true})"));
     EXPECT_EQ(box->size, Vec2(3, 4));

@@ -1,9 +1,9 @@
 #include "PhysicsFixture.h"
-
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <cmath>
 #include <functional>
 
 using engine::GameObject;
@@ -23,7 +23,9 @@ struct ShapePairCase {
     Vec2 apart;
 };
 
-void PrintTo(const ShapePairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShapePairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 engine::BoxCollider2D& AddBox(GameObject& o, Vec2 size, bool trigger = true) {
     auto* box = o.AddComponent<engine::BoxCollider2D>();
@@ -59,49 +61,55 @@ TEST_P(ShapePairs, BeginContinueAndEnd) {
     EXPECT_EQ(TakeJournal(), Strings{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, ShapePairs,
-    ::testing::Values(
-        ShapePairCase{"BoxesOneTrigger",
-                      [](GameObject& a, GameObject& b) { AddBox(a, {2, 2}), AddBox(b, {2, 2}, false); },
-                      {1.5f, 0},
-                      {2.5f, 0}},
-        ShapePairCase{"TurnedBoxes",
-                      [](GameObject& a, GameObject& b) {
-                          a.transform().SetRotation(45);
-                          AddBox(a, {2, 2}), AddBox(b, {2, 2});
-                      },
-                      {2.3f, 0},
-                      {2.3f, 2.3f}},
-        ShapePairCase{"Circles", [](GameObject& a, GameObject& b) { AddCircle(a, 1), AddCircle(b, 1, false); },
-                      {1.9f, 0},
-                      {1.5f, 1.5f}},
-        ShapePairCase{"BoxAndCircleCorner", [](GameObject& a, GameObject& b) { AddBox(a, {2, 2}), AddCircle(b, 1); },
-                      {1.5f, 1.5f},
-                      {1.8f, 1.8f}},
-        ShapePairCase{"ScaledBox",
-                      [](GameObject& a, GameObject& b) {
-                          a.transform().SetLocalScale({4, 4, 1});
-                          AddBox(a, {1, 1}), AddBox(b, {1, 1});
-                      },
-                      {2.3f, 0},
-                      {2.7f, 0}},
-        ShapePairCase{"BoxOffset",
-                      [](GameObject& a, GameObject& b) {
-                          AddBox(a, {2, 2}).offset = {5, 0};
-                          AddBox(b, {2, 2});
-                      },
-                      {5.5f, 0},
-                      {0, 0}},
-        ShapePairCase{"TurnedCircleOffset",
-                      [](GameObject& a, GameObject& b) {
-                          a.transform().SetRotation(90);
-                          AddCircle(a, 1).offset = {0, 3};
-                          AddBox(b, {1, 1});
-                      },
-                      {-3, 0},
-                      {0, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Physics, ShapePairs,
+                         ::testing::Values(ShapePairCase{"BoxesOneTrigger",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             AddBox(a, {2, 2}), AddBox(b, {2, 2}, false);
+                                                         },
+                                                         {1.5f, 0},
+                                                         {2.5f, 0}},
+                                           ShapePairCase{"TurnedBoxes",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             a.transform().SetRotation(45);
+                                                             AddBox(a, {2, 2}), AddBox(b, {2, 2});
+                                                         },
+                                                         {2.3f, 0},
+                                                         {2.3f, 2.3f}},
+                                           ShapePairCase{"Circles",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             AddCircle(a, 1), AddCircle(b, 1, false);
+                                                         },
+                                                         {1.9f, 0},
+                                                         {1.5f, 1.5f}},
+                                           ShapePairCase{"BoxAndCircleCorner",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             AddBox(a, {2, 2}), AddCircle(b, 1);
+                                                         },
+                                                         {1.5f, 1.5f},
+                                                         {1.8f, 1.8f}},
+                                           ShapePairCase{"ScaledBox",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             a.transform().SetLocalScale({4, 4, 1});
+                                                             AddBox(a, {1, 1}), AddBox(b, {1, 1});
+                                                         },
+                                                         {2.3f, 0},
+                                                         {2.7f, 0}},
+                                           ShapePairCase{"BoxOffset",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             AddBox(a, {2, 2}).offset = {5, 0};
+                                                             AddBox(b, {2, 2});
+                                                         },
+                                                         {5.5f, 0},
+                                                         {0, 0}},
+                                           ShapePairCase{"TurnedCircleOffset",
+                                                         [](GameObject& a, GameObject& b) {
+                                                             a.transform().SetRotation(90);
+                                                             AddCircle(a, 1).offset = {0, 3};
+                                                             AddBox(b, {1, 1});
+                                                         },
+                                                         {-3, 0},
+                                                         {0, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Contacts : public test::PhysicsTest {};
 
@@ -119,8 +127,9 @@ struct LayerCase {
 };
 
 TEST_F(Contacts, TheLayerMatrixDecidesWhichPairsTouch) {
-    const LayerCase cases[] = {{"Red", "Blue", true},       {"Blue", "Red", true},   {"Red", "Red", false},
-                               {"Ghosts", "Default", false}, {"Default", "Blue", true}, {"Ghosts", "Ghosts", false}};
+    const LayerCase cases[] = {{"Red", "Blue", true},     {"Blue", "Red", true},
+                               {"Red", "Red", false},     {"Ghosts", "Default", false},
+                               {"Default", "Blue", true}, {"Ghosts", "Ghosts", false}};
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " with " + c.b);
         engine::World caseWorld;
@@ -144,7 +153,8 @@ public:
     std::vector<std::string> parents;
     void OnTriggerEnter2D(engine::Collider2D& other) override {
         engine::Transform* parent = other.transform().parent();
-        parents.push_back(other.gameObject().name() + " of " + (parent ? parent->gameObject().name() : "nothing"));
+        parents.push_back(other.gameObject().name() + " of " +
+                          (parent ? parent->gameObject().name() : "nothing"));
     }
 };
 
@@ -182,7 +192,8 @@ TEST_F(Contacts, ADestroyedObjectStopsItsContacts) {
     world.Frame(0.02f);
     // The bullet hears of ZombieA only; ZombieB's contact comes later in the step, after the
     // bullet was marked for destruction. ZombieA hears the end when the bullet goes.
-    EXPECT_EQ(TakeJournal(), (Strings{"ZombieA enter Bullet", "Bullet enter ZombieA", "ZombieA exit Bullet"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"ZombieA enter Bullet", "Bullet enter ZombieA", "ZombieA exit Bullet"}));
     EXPECT_EQ(world.Find("Bullet"), nullptr);
     world.Frame(0.02f);
     EXPECT_EQ(TakeJournal(), Strings{});
@@ -208,6 +219,16 @@ TEST_F(Contacts, DeactivationEndsContactsAndActivationBeginsThemAgain) {
 
     b->SetEnabled(false);
     EXPECT_EQ(TakeJournal(), Strings{"A exit B"});
+}
+
+TEST_F(Contacts, AnObjectThrownToNowhereIsLeftOut) {
+    Box("A", {0, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
+    Box("B", {1, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
+    for (float bad : {std::nanf(""), INFINITY})
+        Box("Lost", {bad, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"A enter B", "B enter A"}));
+    EXPECT_EQ(engine::Physics2D::RaycastAll({-5, 0}, {1, 0}).size(), 2u);
 }
 
 TEST_F(Contacts, TheSameRunGivesTheSameContactsInCreationOrder) {

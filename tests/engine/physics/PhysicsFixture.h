@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsSettings.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -43,19 +42,21 @@ protected:
     }
     void TearDown() override { engine::PhysicsSettings::Get().Reset(); }
 
-    engine::GameObject* Object(const std::string& name, engine::Vec2 at, engine::Transform* parent = nullptr) {
+    engine::GameObject* Object(const std::string& name, engine::Vec2 at,
+                               engine::Transform* parent = nullptr) {
         engine::GameObject* o = world.CreateObject(name, parent);
         o->transform().SetPosition({at.x, at.y, 0});
         return o;
     }
-    engine::BoxCollider2D* Box(const std::string& name, engine::Vec2 at, engine::Vec2 size, bool trigger = true,
-                               engine::Transform* parent = nullptr) {
+    engine::BoxCollider2D* Box(const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                               bool trigger = true, engine::Transform* parent = nullptr) {
         auto* box = Object(name, at, parent)->AddComponent<engine::BoxCollider2D>();
         box->size = size;
         box->isTrigger = trigger;
         return box;
     }
-    engine::CircleCollider2D* Circle(const std::string& name, engine::Vec2 at, float radius, bool trigger = true) {
+    engine::CircleCollider2D* Circle(const std::string& name, engine::Vec2 at, float radius,
+                                     bool trigger = true) {
         auto* circle = Object(name, at)->AddComponent<engine::CircleCollider2D>();
         circle->radius = radius;
         circle->isTrigger = trigger;

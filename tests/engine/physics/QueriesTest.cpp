@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/core/Layers.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -70,7 +69,8 @@ TEST_F(Queries, ARayStartingInsideHitsAtDistanceZero) {
 TEST_F(Queries, EqualDistancesFollowCreationOrder) {
     Box("First", {5, 1}, {2, 2});
     Box("Second", {5, -1}, {2, 2});
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 10)), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 10)),
+              (std::vector<std::string>{"First", "Second"}));
 }
 
 TEST_F(Queries, QueriesSeeTransformsAsTheyAreNow) {
@@ -137,7 +137,8 @@ TEST_F(Queries, APointFindsTheCollidersContainingItByDepth) {
     };
     EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0}, LayerMask::GetMask({"Default"}))),
               (std::vector<std::string>{"Front", "Middle", "Back"}));
-    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"Front", "Hidden", "Middle", "Back"}));
+    EXPECT_EQ(names(Physics2D::OverlapPointAll({0, 0})),
+              (std::vector<std::string>{"Front", "Hidden", "Middle", "Back"}));
     EXPECT_EQ(names(Physics2D::OverlapPointAll({1.9f, 1.9f})), std::vector<std::string>{"Back"});
     EXPECT_EQ(Physics2D::OverlapPoint({5, 5}), nullptr);
 }

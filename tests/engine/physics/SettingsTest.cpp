@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using engine::Json;
-using engine::Layers;
 using engine::LayerMask;
+using engine::Layers;
 using engine::PhysicsSettings;
 
 namespace {
@@ -21,8 +21,8 @@ protected:
 TEST_F(Settings, ThePackagedFileNamesTheGamesLayers) {
     PhysicsSettings::Get().Reset();
     PhysicsSettings::Get().LoadFromData();
-    for (const char* name : {"Default", "Heroes", "Zombies", "ZombieHit", "Bullets", "Items", "Blockers", "DropBoxes",
-                             "Preview", "Blood", "UI"})
+    for (const char* name : {"Default", "Heroes", "Zombies", "ZombieHit", "Bullets", "Items", "Blockers",
+                             "DropBoxes", "Preview", "Blood", "UI"})
         EXPECT_GE(Layer(name), 0) << name;
     EXPECT_EQ(Layer("Default"), 0);
     const PhysicsSettings& s = PhysicsSettings::Get();
@@ -32,13 +32,15 @@ TEST_F(Settings, ThePackagedFileNamesTheGamesLayers) {
     EXPECT_FALSE(s.LayersTouch(Layer("Zombies"), Layer("ZombieHit")));
     EXPECT_FALSE(s.LayersTouch(Layer("Preview"), Layer("Heroes")));
     EXPECT_FALSE(s.LayersTouch(Layer("Blood"), Layer("Zombies")));
-    EXPECT_EQ(LayerMask::GetMask({"Zombies", "Blockers"}), (1 << Layer("Zombies")) | (1 << Layer("Blockers")));
+    EXPECT_EQ(LayerMask::GetMask({"Zombies", "Blockers"}),
+              (1 << Layer("Zombies")) | (1 << Layer("Blockers")));
     EXPECT_EQ(LayerMask::GetMask({"Zombies", "NoSuchLayer"}), 1 << Layer("Zombies"));
 }
 
 TEST_F(Settings, IgnorePairsTakeAwayFromEverythingTouching) {
     PhysicsSettings::Get().Apply(
-        Json::parse(R"({"layers": ["Default", "A", "B", "", "C"], "ignore": [["A", "B"], ["C", "*"]]})"), "t.json");
+        Json::parse(R"({"layers": ["Default", "A", "B", "", "C"], "ignore": [["A", "B"], ["C", "*"]]})"),
+        "t.json");
     const PhysicsSettings& s = PhysicsSettings::Get();
     EXPECT_EQ(Layer("C"), 4);
     EXPECT_EQ(Layers::Get().LayerToName(3), "");
@@ -58,7 +60,8 @@ struct DamagedCase {
 };
 
 TEST_F(Settings, ADamagedFileIsReportedAndChangesNothing) {
-    PhysicsSettings::Get().Apply(Json::parse(R"({"layers": ["Default", "Kept"], "gravity": [0, -5]})"), "good.json");
+    PhysicsSettings::Get().Apply(Json::parse(R"({"layers": ["Default", "Kept"], "gravity": [0, -5]})"),
+                                 "good.json");
     std::string tooMany = "{\"layers\": [";
     for (int i = 0; i < 33; ++i) tooMany += (i ? ",\"L" : "\"L") + std::to_string(i) + "\"";
     tooMany += "]}";
