@@ -27,7 +27,6 @@ public:
     // True while the collider takes part in contacts and queries (object active, collider enabled).
     bool simulated() const { return slot_ != kNoSlot; }
     virtual Shape2D WorldShape() const = 0;
-    Aabb2D bounds() const { return WorldShape().Bounds(); }
 
     void OnEnable() override;
     void OnDisable() override;

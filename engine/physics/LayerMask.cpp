@@ -23,9 +23,4 @@ int LayerMask::NameToLayer(std::string_view name) {
     return Layers::Get().NameToLayer(name).value_or(-1);
 }
 
-std::string LayerMask::LayerToName(int layer) {
-    PhysicsSettings::Get().EnsureLoaded();
-    return Layers::Get().LayerToName(layer);
-}
-
 } // namespace engine

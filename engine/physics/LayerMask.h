@@ -15,7 +15,6 @@ public:
     static int GetMask(const std::vector<std::string>& names);
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name);
-    static std::string LayerToName(int layer);
 };
 
 } // namespace engine

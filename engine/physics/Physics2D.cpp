@@ -38,12 +38,4 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
     return found.empty() ? nullptr : found.front();
 }
 
-Vec2 Physics2D::gravity() {
-    return Current().gravity();
-}
-
-void Physics2D::SetGravity(Vec2 gravity) {
-    Current().SetGravity(gravity);
-}
-
 } // namespace engine

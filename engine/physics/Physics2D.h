@@ -34,9 +34,6 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = LayerMask::kEverything);
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kEverything);
 
-    static Vec2 gravity();
-    static void SetGravity(Vec2 gravity);
-
 private:
     static PhysicsWorld2D& Current();
 };

@@ -26,8 +26,6 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
-    Vec2 gravity() const { return gravity_; }
-    void SetGravity(Vec2 g) { gravity_ = g; }
     size_t contactCount() const { return contacts_.size(); }
 
     // Hits sorted by distance (then by collider creation). A zero direction is a point test.
