@@ -21,6 +21,9 @@ public:
     // One step: place the objects, run the frame's physics step, cast the rays and ask the points.
     // Returns the time taken in microseconds.
     double Step(const Workload& w);
+    // The pattern of the zombies' own updates: one zombie moves, then casts its ray, and the next
+    // does the same. Returns the mean time per move and ray in microseconds.
+    double MoveThenRay(const Workload& w);
     RunCounts counts;
     long calls = 0; // trigger calls delivered in the last step
 

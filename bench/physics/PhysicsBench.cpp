@@ -18,7 +18,7 @@ double Median(std::vector<double> v) {
 }
 
 struct Timing {
-    double ours = 0, box2d = 0;
+    double ours = 0, box2d = 0, moveThenRay = 0;
     bench::RunCounts oursCounts, box2dCounts;
 };
 
@@ -27,13 +27,16 @@ Timing Measure(int colliders, float width, int warmup, int steps) {
     bench::Workload w = bench::Workload::Make(colliders, width, 400);
     bench::OurPhysicsRun ours(w);
     bench::Box2DRun box2d(w);
-    std::vector<double> a, b;
+    std::vector<double> a, b, c;
     for (int i = 0; i < warmup + steps; ++i) {
         w.Advance(engine::Time::kFixedDeltaTime);
         double x = ours.Step(w), y = box2d.Step(w);
         if (i >= warmup) a.push_back(x), b.push_back(y);
     }
-    return {Median(a), Median(b), ours.counts, box2d.counts};
+    Timing t{Median(a), Median(b), 0, ours.counts, box2d.counts};
+    for (int i = 0; i < 50; ++i) c.push_back(ours.MoveThenRay(w));
+    t.moveThenRay = Median(c);
+    return t;
 }
 
 void Print(const char* name, double value) {
@@ -60,6 +63,7 @@ int main() {
     Print("physics.step_us_1000", small.ours);
     Print("physics.box2d_step_us_1000", small.box2d);
     Print("physics.ratio_vs_box2d", small.ours / small.box2d);
+    Print("physics.move_then_ray_us_1000", small.moveThenRay);
     Print("physics.step_us_4000", large.ours);
     Print("physics.step_4000_vs_1000", large.ours / small.ours);
     Print("physics.box2d_step_us_4000", large.box2d);

@@ -25,6 +25,7 @@ void ColliderIndex::Add(Collider2D& collider) {
     }
     IndexedCollider& entry = slots_[slot];
     entry.collider = &collider;
+    entry.placed = false;
     if (!entry.ordered) {
         entry.ordered = true;
         order_.push_back(slot);
@@ -45,6 +46,7 @@ void ColliderIndex::Remove(Collider2D& collider) {
 
 void ColliderIndex::Refresh(bool always) {
     if (!always && !membershipChanged_ && Transform::changeCount() == seenChanges_) return;
+    bool reorder = membershipChanged_ || always;
     if (membershipChanged_)
         std::erase_if(order_, [&](uint32_t slot) {
             IndexedCollider& e = slots_[slot];
@@ -55,20 +57,32 @@ void ColliderIndex::Refresh(bool always) {
     for (uint32_t slot : order_) {
         IndexedCollider& e = slots_[slot];
         const Collider2D& c = *e.collider;
-        e.shape = c.WorldShape();
-        e.bounds = e.shape.Bounds();
-        e.layer = c.gameObject().layer();
-        e.trigger = c.isTrigger;
-        e.leaving = c.gameObject().destroyQueued();
-        const Aabb2D& b = e.bounds;
-        if (!std::isfinite(b.minX + b.minY + b.maxX + b.maxY)) {
+        const Affine2& m = c.transform().localToWorld();
+        const Affine2& was = e.placedAt;
+        bool moved =
+            m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;
+        if (always || moved || !e.placed) {
+            reorder = true;
+            e.shape = c.WorldShape();
+            e.bounds = e.shape.Bounds();
+            e.placedAt = m;
+            e.placed = true;
+            const Aabb2D& b = e.bounds;
             // A transform gone to infinity or NaN: parked out of reach of every pair and query,
             // so that the sort stays well defined.
-            e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
-            e.leaving = true;
+            e.lost = !std::isfinite(b.minX + b.minY + b.maxX + b.maxY);
+            if (e.lost) e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
         }
+        e.layer = c.gameObject().layer();
+        e.trigger = c.isTrigger;
+        e.leaving = e.lost || c.gameObject().destroyQueued();
     }
-    Sort();
+    // Queries read only the bounds; the layers and flags matter to the pair sweep, which always
+    // follows a full refresh.
+    if (reorder) {
+        Sort();
+        Copy();
+    }
     seenChanges_ = Transform::changeCount();
     membershipChanged_ = false;
 }
@@ -92,6 +106,9 @@ void ColliderIndex::Sort() {
         }
     }
     joined_ = 0;
+}
+
+void ColliderIndex::Copy() {
     const size_t n = order_.size();
     minX_.resize(n), maxX_.resize(n), minY_.resize(n), maxY_.resize(n);
     layerBits_.resize(n), touches_.resize(n), flags_.resize(n);

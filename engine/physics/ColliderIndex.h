@@ -15,6 +15,9 @@ struct IndexedCollider {
     Collider2D* collider = nullptr; // null in a free slot
     Shape2D shape;
     Aabb2D bounds;
+    Affine2 placedAt;    // the transform the shape was read from
+    bool placed = false; // shape and bounds are those of this collider
+    bool lost = false;   // its transform went to infinity or NaN
     int layer = 0;
     bool trigger = false;
     bool leaving = false; // its object is queued for destruction
@@ -29,8 +32,9 @@ class ColliderIndex {
 public:
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
-    // Reads every collider's shape from its transform and re-sorts. Unless `always`, it does so
-    // only when some transform moved or a collider joined or left since the last refresh.
+    // Reads the colliders' shapes from their transforms and re-sorts. With `always` every shape is
+    // read again (sizes may have changed); otherwise only when some transform moved or a collider
+    // joined or left since the last refresh, and only the shapes of colliders that moved.
     void Refresh(bool always);
 
     const IndexedCollider& at(uint32_t slot) const { return slots_[slot]; }
@@ -68,6 +72,8 @@ private:
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
 
     void Sort();
+    // Copies bounds, layers and flags into the arrays in sweep order.
+    void Copy();
     // The first position in the sweep order whose left edge is at or right of x (a binary search
     // without unpredictable branches).
     size_t FirstFrom(float x) const {
