@@ -80,16 +80,13 @@ double OurPhysicsRun::Step(const Workload& w) {
 double OurPhysicsRun::MoveThenRay(const Workload& w) {
     auto& physics = world_.RequireSystem<engine::PhysicsWorld2D>();
     const size_t n = std::min<size_t>(200, zombies_.size());
-    long hits = 0;
     auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < n; ++i) {
         engine::Vec2 at = w.zombies[i].position + engine::Vec2{0.5f, 0};
         zombies_[i]->SetPosition({at, 0});
-        hits += static_cast<long>(
-            physics.RaycastAll(at, w.rays[i].direction, Workload::kRayLength, rayMask_).size());
+        physics.RaycastAll(at, w.rays[i].direction, Workload::kRayLength, rayMask_);
     }
     auto end = std::chrono::steady_clock::now();
-    counts.rayHits = hits;
     return std::chrono::duration<double, std::micro>(end - start).count() / static_cast<double>(n);
 }
 

@@ -17,27 +17,22 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-struct Timing {
-    double ours = 0, box2d = 0, moveThenRay = 0;
-    bench::RunCounts oursCounts, box2dCounts;
-};
+// One workload on both engines, with the time of every measured step.
+struct Contest {
+    Contest(int colliders, float width)
+        : workload(bench::Workload::Make(colliders, width, 400)), ours(workload), box2d(workload) {}
 
-// Steps both engines in turn, so that a busy machine slows both alike.
-Timing Measure(int colliders, float width, int warmup, int steps) {
-    bench::Workload w = bench::Workload::Make(colliders, width, 400);
-    bench::OurPhysicsRun ours(w);
-    bench::Box2DRun box2d(w);
-    std::vector<double> a, b, c;
-    for (int i = 0; i < warmup + steps; ++i) {
-        w.Advance(engine::Time::kFixedDeltaTime);
-        double x = ours.Step(w), y = box2d.Step(w);
-        if (i >= warmup) a.push_back(x), b.push_back(y);
+    void Step(bool measured) {
+        workload.Advance(engine::Time::kFixedDeltaTime);
+        double x = ours.Step(workload), y = box2d.Step(workload);
+        if (measured) oursTimes.push_back(x), box2dTimes.push_back(y);
     }
-    Timing t{Median(a), Median(b), 0, ours.counts, box2d.counts};
-    for (int i = 0; i < 50; ++i) c.push_back(ours.MoveThenRay(w));
-    t.moveThenRay = Median(c);
-    return t;
-}
+
+    bench::Workload workload;
+    bench::OurPhysicsRun ours;
+    bench::Box2DRun box2d;
+    std::vector<double> oursTimes, box2dTimes;
+};
 
 void Print(const char* name, double value) {
     std::printf("%s: %.3f\n", name, value);
@@ -53,25 +48,34 @@ void PrintCounts(const char* engine, int colliders, const bench::RunCounts& c) {
 int main() {
     engine::Log::SetQuiet(true);
     engine::PhysicsSettings::Get().LoadFromData();
-    Timing small = Measure(1000, 4000, 100, 600);
+    Contest small(1000, 4000);
     // Four times the colliders on a strip four times as long: the same crowding, so the step
     // should grow with the count and no faster.
-    Timing large = Measure(4000, 16000, 50, 300);
+    Contest large(4000, 16000);
     // And all of them on the one field, four times as crowded.
-    Timing crowded = Measure(4000, 4000, 50, 300);
+    Contest crowded(4000, 4000);
+    // The workloads take turns in blocks of steps, so that a machine whose load changes slows all
+    // of them alike, while each block runs with its own data in the caches.
+    const int rounds = 8, block = 60, warmup = 10;
+    for (int round = 0; round < rounds; ++round)
+        for (Contest* c : {&small, &large, &crowded})
+            for (int i = 0; i < block; ++i) c->Step(i >= warmup);
+    std::vector<double> moveThenRay;
+    for (int i = 0; i < 50; ++i) moveThenRay.push_back(small.ours.MoveThenRay(small.workload));
 
-    Print("physics.step_us_1000", small.ours);
-    Print("physics.box2d_step_us_1000", small.box2d);
-    Print("physics.ratio_vs_box2d", small.ours / small.box2d);
-    Print("physics.move_then_ray_us_1000", small.moveThenRay);
-    Print("physics.step_us_4000", large.ours);
-    Print("physics.step_4000_vs_1000", large.ours / small.ours);
-    Print("physics.box2d_step_us_4000", large.box2d);
-    Print("physics.step_us_4000_same_field", crowded.ours);
-    Print("physics.box2d_step_us_4000_same_field", crowded.box2d);
-    PrintCounts("ours", 1000, small.oursCounts);
-    PrintCounts("box2d", 1000, small.box2dCounts);
-    PrintCounts("ours", 4000, crowded.oursCounts);
-    PrintCounts("box2d", 4000, crowded.box2dCounts);
+    const double ours1000 = Median(small.oursTimes), ours4000 = Median(large.oursTimes);
+    Print("physics.step_us_1000", ours1000);
+    Print("physics.box2d_step_us_1000", Median(small.box2dTimes));
+    Print("physics.ratio_vs_box2d", ours1000 / Median(small.box2dTimes));
+    Print("physics.move_then_ray_us_1000", Median(moveThenRay));
+    Print("physics.step_us_4000", ours4000);
+    Print("physics.step_4000_vs_1000", ours4000 / ours1000);
+    Print("physics.box2d_step_us_4000", Median(large.box2dTimes));
+    Print("physics.step_us_4000_same_field", Median(crowded.oursTimes));
+    Print("physics.box2d_step_us_4000_same_field", Median(crowded.box2dTimes));
+    PrintCounts("ours", 1000, small.ours.counts);
+    PrintCounts("box2d", 1000, small.box2d.counts);
+    PrintCounts("ours", 4000, crowded.ours.counts);
+    PrintCounts("box2d", 4000, crowded.box2d.counts);
     return 0;
 }

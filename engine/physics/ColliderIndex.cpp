@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -44,9 +45,21 @@ void ColliderIndex::Remove(Collider2D& collider) {
     membershipChanged_ = true;
 }
 
+void ColliderIndex::Place(IndexedCollider& e, const Affine2& m) {
+    e.shape = e.collider->WorldShape();
+    e.bounds = e.shape.Bounds();
+    e.placedAt = m;
+    e.placed = true;
+    const Aabb2D& b = e.bounds;
+    // A transform gone to infinity or NaN: parked out of reach of every pair and query, so that
+    // the sort stays well defined.
+    e.lost = !std::isfinite(b.minX + b.minY + b.maxX + b.maxY);
+    if (e.lost) e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
+}
+
 void ColliderIndex::Refresh(bool always) {
     if (!always && !membershipChanged_ && Transform::changeCount() == seenChanges_) return;
-    bool reorder = membershipChanged_ || always;
+    const bool full = always || membershipChanged_;
     if (membershipChanged_)
         std::erase_if(order_, [&](uint32_t slot) {
             IndexedCollider& e = slots_[slot];
@@ -54,32 +67,33 @@ void ColliderIndex::Refresh(bool always) {
             e.ordered = false;
             return true;
         });
-    for (uint32_t slot : order_) {
+    moved_.clear();
+    // In slot order, which follows creation and so, mostly, memory.
+    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
         IndexedCollider& e = slots_[slot];
+        if (!e.collider) continue;
         const Collider2D& c = *e.collider;
         const Affine2& m = c.transform().localToWorld();
         const Affine2& was = e.placedAt;
         bool moved =
             m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;
         if (always || moved || !e.placed) {
-            reorder = true;
-            e.shape = c.WorldShape();
-            e.bounds = e.shape.Bounds();
-            e.placedAt = m;
-            e.placed = true;
-            const Aabb2D& b = e.bounds;
-            // A transform gone to infinity or NaN: parked out of reach of every pair and query,
-            // so that the sort stays well defined.
-            e.lost = !std::isfinite(b.minX + b.minY + b.maxX + b.maxY);
-            if (e.lost) e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
+            Place(e, m);
+            moved_.push_back(slot);
         }
-        e.layer = c.gameObject().layer();
-        e.trigger = c.isTrigger;
-        e.leaving = e.lost || c.gameObject().destroyQueued();
+        // Layers and flags matter to the pair sweep only, which always follows a full refresh.
+        if (always) {
+            e.layer = c.gameObject().layer();
+            e.trigger = c.isTrigger;
+            e.leaving = e.lost || c.gameObject().destroyQueued();
+        }
     }
-    // Queries read only the bounds; the layers and flags matter to the pair sweep, which always
-    // follows a full refresh.
-    if (reorder) {
+    // Between steps (queries after a few objects moved) the movers are slid into place; otherwise
+    // the whole order is sorted again.
+    bool placed = !full && moved_.size() <= kFewMoves;
+    for (size_t i = 0; placed && i < moved_.size(); ++i) placed = Reposition(moved_[i]);
+    // Sliding one mover can stop at another that has not been slid yet; then sort after all.
+    if (!placed || !std::is_sorted(minX_.begin(), minX_.end())) {
         Sort();
         Copy();
     }
@@ -87,14 +101,39 @@ void ColliderIndex::Refresh(bool always) {
     membershipChanged_ = false;
 }
 
+bool ColliderIndex::Before(uint32_t a, uint32_t b) const {
+    const IndexedCollider &x = slots_[a], &y = slots_[b];
+    if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
+    return x.collider->serial() < y.collider->serial();
+}
+
+bool ColliderIndex::Reposition(uint32_t slot) {
+    const IndexedCollider& e = slots_[slot];
+    const Aabb2D& b = e.bounds;
+    size_t k = e.position;
+    bool wasWide = maxX_[k] - minX_[k] > kWide, isWide = b.maxX - b.minX > kWide;
+    if (wasWide != isWide) return false;
+    minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
+    if (!isWide) widest_ = std::max(widest_, b.maxX - b.minX);
+    for (; k > 0 && Before(slot, order_[k - 1]); --k) Swap(k, k - 1);
+    for (; k + 1 < order_.size() && Before(order_[k + 1], slot); ++k) Swap(k, k + 1);
+    return true;
+}
+
+void ColliderIndex::Swap(size_t i, size_t j) {
+    std::swap(order_[i], order_[j]);
+    std::swap(minX_[i], minX_[j]), std::swap(maxX_[i], maxX_[j]);
+    std::swap(minY_[i], minY_[j]), std::swap(maxY_[i], maxY_[j]);
+    std::swap(layerBits_[i], layerBits_[j]), std::swap(touches_[i], touches_[j]),
+        std::swap(flags_[i], flags_[j]);
+    slots_[order_[i]].position = static_cast<uint32_t>(i);
+    slots_[order_[j]].position = static_cast<uint32_t>(j);
+}
+
 // Between steps the order barely changes, and insertion sort is close to one pass; when many
 // colliders joined at once (a scene loaded) a full sort is quicker.
 void ColliderIndex::Sort() {
-    auto before = [&](uint32_t a, uint32_t b) {
-        const IndexedCollider &x = slots_[a], &y = slots_[b];
-        if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
-        return x.collider->serial() < y.collider->serial();
-    };
+    auto before = [&](uint32_t a, uint32_t b) { return Before(a, b); };
     if (joined_ > 64) {
         std::sort(order_.begin(), order_.end(), before);
     } else {
@@ -116,7 +155,8 @@ void ColliderIndex::Copy() {
     widest_ = 0;
     const PhysicsSettings& settings = PhysicsSettings::Get();
     for (size_t k = 0; k < n; ++k) {
-        const IndexedCollider& e = slots_[order_[k]];
+        IndexedCollider& e = slots_[order_[k]];
+        e.position = static_cast<uint32_t>(k);
         const Aabb2D& b = e.bounds;
         minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
         const bool known = e.layer >= 0 && e.layer < Layers::kCount;

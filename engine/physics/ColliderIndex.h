@@ -15,9 +15,10 @@ struct IndexedCollider {
     Collider2D* collider = nullptr; // null in a free slot
     Shape2D shape;
     Aabb2D bounds;
-    Affine2 placedAt;    // the transform the shape was read from
-    bool placed = false; // shape and bounds are those of this collider
-    bool lost = false;   // its transform went to infinity or NaN
+    Affine2 placedAt;      // the transform the shape was read from
+    bool placed = false;   // shape and bounds are those of this collider
+    bool lost = false;     // its transform went to infinity or NaN
+    uint32_t position = 0; // in the sweep order
     int layer = 0;
     bool trigger = false;
     bool leaving = false; // its object is queued for destruction
@@ -71,9 +72,18 @@ private:
     static constexpr float kWide = 512;
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
 
+    static constexpr size_t kFewMoves = 16;
+
+    // Reads the shape from the transform `m`, parking it out of reach if it is not finite.
+    static void Place(IndexedCollider& e, const Affine2& m);
+    bool Before(uint32_t a, uint32_t b) const;
     void Sort();
     // Copies bounds, layers and flags into the arrays in sweep order.
     void Copy();
+    // Moves one collider whose bounds changed to its place in the sweep order; false when that
+    // needs a full sort (it became wide, or stopped being wide).
+    bool Reposition(uint32_t slot);
+    void Swap(size_t i, size_t j);
     // The first position in the sweep order whose left edge is at or right of x (a binary search
     // without unpredictable branches).
     size_t FirstFrom(float x) const {
@@ -112,6 +122,7 @@ private:
     std::vector<uint32_t> wide_;                // slots of colliders wider than kWide
     float widest_ = 0;                          // among the other colliders
     size_t joined_ = 0;                         // colliders added since the last sort
+    std::vector<uint32_t> moved_;               // slots re-read by the last refresh
     uint64_t seenChanges_ = 0;
     bool membershipChanged_ = true;
 };

@@ -144,3 +144,47 @@ TEST_F(Queries, APointFindsTheCollidersContainingItByDepth) {
 }
 
 } // namespace
+
+namespace {
+
+// Random moves between queries, checked against testing every collider's shape directly: the
+// index must never miss or invent a hit, however objects jump about.
+TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
+    uint32_t state = 7;
+    auto draw = [&](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<engine::Collider2D*> all;
+    for (int i = 0; i < 120; ++i) {
+        std::string name = "c" + std::to_string(i);
+        Vec2 at{draw(0, 1000), draw(0, 200)};
+        if (i % 3 == 0)
+            all.push_back(Circle(name, at, draw(2, 30)));
+        else
+            all.push_back(Box(name, at, {i % 20 == 1 ? 700 : draw(2, 60), draw(2, 60)}));
+    }
+    for (int round = 0; round < 400; ++round) {
+        for (int moves = static_cast<int>(draw(1, 4)); moves > 0; --moves) {
+            engine::Collider2D* c = all[static_cast<size_t>(draw(0, 119.99f))];
+            bool jump = draw(0, 1) < 0.2f;
+            engine::Vec3 p = c->transform().position();
+            Vec2 to = jump ? Vec2{draw(0, 1000), draw(0, 200)} : Vec2{p.x + draw(-20, 20), p.y + draw(-5, 5)};
+            c->transform().SetPositionAndRotation({to.x, to.y, 0}, draw(0, 1) < 0.1f ? draw(0, 90) : 0);
+        }
+        if (round % 50 == 0) world.Frame(0.02f);
+        Vec2 origin{draw(0, 1000), draw(0, 200)}, direction = Vec2{1, 0}.Rotated(draw(0, 360));
+        std::vector<std::string> expected;
+        std::vector<std::pair<float, uint64_t>> found;
+        for (auto* c : all)
+            if (auto contact = c->WorldShape().Raycast(origin, direction, 150))
+                found.push_back({contact->distance, c->serial()});
+        std::sort(found.begin(), found.end());
+        for (auto& [distance, serial] : found)
+            for (auto* c : all)
+                if (c->serial() == serial) expected.push_back(c->gameObject().name());
+        ASSERT_EQ(Names(Physics2D::RaycastAll(origin, direction, 150)), expected) << "round " << round;
+    }
+}
+
+} // namespace
