@@ -20,9 +20,10 @@ void NullGpuDevice::BeginFrame(int, int, Color) {
     calls_.clear();
 }
 
-void NullGpuDevice::DrawTriangles(GpuTexture texture, const Vertex*, size_t vertexCount, const uint16_t*,
-                                  size_t indexCount) {
-    calls_.push_back({texture, vertexCount, indexCount});
+void NullGpuDevice::DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
+                                  const uint16_t*, size_t indexCount) {
+    calls_.push_back(
+        {texture, vertexCount, indexCount, std::vector<Vertex>(vertices, vertices + vertexCount)});
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/GpuDevice.h"
 
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ public:
         GpuTexture texture;
         size_t vertexCount;
         size_t indexCount;
+        std::vector<Vertex> vertices; // kept so tests can see what went in and in which order
     };
 
     GpuTexture CreateTexture(int width, int height) override;
