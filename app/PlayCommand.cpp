@@ -90,14 +90,6 @@ int RunPlay(PlayOptions o) {
     return 0;
 }
 
-int HasWindow() {
-    engine::WindowOptions hidden;
-    hidden.visible = false;
-    std::string error;
-    auto backend = engine::DesktopBackend::Open(hidden, error);
-    if (!backend) std::fprintf(stderr, "holdout has-window: %s\n", error.c_str());
-    return backend ? 0 : 1;
-}
 } // namespace
 
 void AddPlayCommand(CLI::App& app) {
@@ -125,11 +117,6 @@ void AddPlayCommand(CLI::App& app) {
     play->callback([options] {
         int code = RunPlay(*options);
         if (code != 0) throw CLI::RuntimeError(code);
-    });
-    CLI::App* hasWindow =
-        app.add_subcommand("has-window", "Exit with 0 when a game window can be opened here");
-    hasWindow->callback([] {
-        if (int code = HasWindow()) throw CLI::RuntimeError(code);
     });
 }
 
