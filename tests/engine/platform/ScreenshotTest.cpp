@@ -44,11 +44,14 @@ TEST(Screenshot, FixtureSceneUnderXvfbShowsItsSpritesInSortingOrder) {
     ASSERT_TRUE(display.Start()) << "Xvfb did not start";
     fs::path out = fs::temp_directory_path() / ("holdout-shot-" + std::to_string(getpid()) + ".png");
     fs::remove(out);
-    std::string command = "DISPLAY=" + display.name() +
-                          " LIBGL_ALWAYS_SOFTWARE=1 HOLDOUT_DATA=" HOLDOUT_SOURCE_DIR
-                          "/assets " HOLDOUT_BINARY_DIR "/app/holdout play --data " HOLDOUT_SOURCE_DIR
-                          "/tests/fixtures/render --scene RenderFixture --frames 10 --screenshot " +
-                          out.string();
+    // The GL driver keeps some allocations until the process ends; the sanitizer build would call
+    // them leaks of ours, so leak checking is off for this one child.
+    std::string command =
+        "DISPLAY=" + display.name() +
+        " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 HOLDOUT_DATA=" HOLDOUT_SOURCE_DIR
+        "/assets " HOLDOUT_BINARY_DIR "/app/holdout play --data " HOLDOUT_SOURCE_DIR
+        "/tests/fixtures/render --scene RenderFixture --frames 10 --screenshot " +
+        out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Image img = Load(out.string());
     fs::remove(out);

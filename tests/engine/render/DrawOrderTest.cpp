@@ -135,3 +135,14 @@ TEST_F(DrawFixture, MeshesSubmittedByOtherModulesJoinTheSortedPass) {
     rs.worldQueue().AddTriangles(atlasA, tri, broken, 0, 1); // refers past its vertices: skipped
     EXPECT_TRUE(rs.worldQueue().empty());
 }
+
+TEST_F(DrawFixture, CopiesOfASpriteObjectAreDrawnWithItsFields) {
+    SpriteRenderer* original = Add("Original", 10, 3, atlasA);
+    original->color = {0, 1, 0, 1};
+    GameObject* copy = world.Instantiate(original->gameObject(), {50, 0, 0}, 0);
+    EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder, 3);
+    Frame();
+    EXPECT_EQ(QuadCentres(), (std::vector<float>{10, 50}));
+    EXPECT_EQ(scope.device.drawCalls()[0].vertices[4].g, 255);
+    EXPECT_EQ(scope.device.drawCalls()[0].vertices[4].r, 0);
+}
