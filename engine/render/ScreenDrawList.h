@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct ScreenQuad {
     RectF rect;                   // canvas units, origin at the lower-left corner of the canvas
     Color color = Color::White(); // tint of the sprite, or the block's colour without one
     Asset<Sprite> sprite;         // empty: a plain colour block
+    std::optional<RectF> clip;    // canvas units; only the part inside is drawn (scrolling lists)
 };
 
 // A text run of the interface, laid out inside its rectangle.
@@ -23,6 +25,7 @@ struct ScreenText {
     std::string text;
     RectF rect; // canvas units, as above
     TextStyle style;
+    std::optional<RectF> clip; // as for quads
 };
 
 // What the interface draws this frame, over the world, in the order added (later on top).

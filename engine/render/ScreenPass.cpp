@@ -2,11 +2,30 @@
 
 #include "engine/render/Font.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 
 namespace {
+// Cuts an axis-aligned quad to the clip rectangle, moving its uv box in step; false when nothing is left.
+bool Clip(RectF& r, Vec2& uvMin, Vec2& uvMax, const std::optional<RectF>& clip) {
+    if (!clip) return true;
+    float x0 = std::max(r.x, clip->x), x1 = std::min(r.xMax(), clip->xMax());
+    float y0 = std::max(r.y, clip->y), y1 = std::min(r.yMax(), clip->yMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    Vec2 du = uvMax - uvMin;
+    Vec2 newMin{uvMin.x + du.x * (x0 - r.x) / r.width, uvMin.y + du.y * (y0 - r.y) / r.height};
+    Vec2 newMax{uvMin.x + du.x * (x1 - r.x) / r.width, uvMin.y + du.y * (y1 - r.y) / r.height};
+    r = {x0, y0, x1 - x0, y1 - y0};
+    uvMin = newMin;
+    uvMax = newMax;
+    return true;
+}
+
 void Quad(DrawQueue& q, std::shared_ptr<const Texture> tex, RectF r, Vec2 uvMin, Vec2 uvMax, Color c,
-          int order) {
+          int order, const std::optional<RectF>& clip) {
+    if (r.width <= 0 || r.height <= 0 || !Clip(r, uvMin, uvMax, clip)) return;
     const Vec3 corners[4] = {{r.x, r.y, 0}, {r.xMax(), r.y, 0}, {r.xMax(), r.yMax(), 0}, {r.x, r.yMax(), 0}};
     q.AddQuad(std::move(tex), corners, uvMin, uvMax, c, order, 0);
 }
@@ -15,25 +34,30 @@ void Quad(DrawQueue& q, std::shared_ptr<const Texture> tex, RectF r, Vec2 uvMin,
 void ScreenPass::Build(const ScreenDrawList& list, int width, int height, DrawQueue& queue) {
     Vec2 canvas = list.canvasSize();
     float sx = static_cast<float>(width) / canvas.x, sy = static_cast<float>(height) / canvas.y;
+    auto toScreen = [&](RectF r) { return RectF{r.x * sx, r.y * sy, r.width * sx, r.height * sy}; };
+    auto clipOnScreen = [&](const std::optional<RectF>& c) {
+        return c ? std::optional<RectF>(toScreen(*c)) : std::nullopt;
+    };
     Font& font = Font::Default();
     int order = 0;
     for (const auto& item : list.items()) {
         if (!item.isText) {
             const ScreenQuad& q = item.quad;
-            RectF r{q.rect.x * sx, q.rect.y * sy, q.rect.width * sx, q.rect.height * sy};
             if (q.sprite && q.sprite->texture)
-                Quad(queue, q.sprite->texture, r, q.sprite->uvMin, q.sprite->uvMax, q.color, order++);
+                Quad(queue, q.sprite->texture, toScreen(q.rect), q.sprite->uvMin, q.sprite->uvMax, q.color,
+                     order++, clipOnScreen(q.clip));
             else
-                Quad(queue, font.texture(), r, font.whiteUv(), font.whiteUv(), q.color, order++);
+                Quad(queue, font.texture(), toScreen(q.rect), font.whiteUv(), font.whiteUv(), q.color,
+                     order++, clipOnScreen(q.clip));
             continue;
         }
         const ScreenText& t = item.text;
         TextStyle style = t.style;
         style.size *= sy;
-        RectF r{t.rect.x * sx, t.rect.y * sy, t.rect.width * sx, t.rect.height * sy};
-        TextLayoutResult laid = TextLayout::Layout(font, t.text, r, style);
+        TextLayoutResult laid = TextLayout::Layout(font, t.text, toScreen(t.rect), style);
+        auto clip = clipOnScreen(t.clip);
         for (const GlyphQuad& g : laid.glyphs)
-            Quad(queue, font.texture(), g.rect, g.uvMin, g.uvMax, g.color, order);
+            Quad(queue, font.texture(), g.rect, g.uvMin, g.uvMax, g.color, order, clip);
         ++order;
     }
 }

@@ -58,3 +58,29 @@ TEST(ScreenDrawList, InterfaceQuadsAndTextOfOneTextureBatchInOrder) {
     world.Frame(1.0f / 60);
     EXPECT_TRUE(scope.device.drawCalls().empty()) << "the list is filled anew every frame";
 }
+
+TEST(ScreenDrawList, ClippedQuadsKeepOnlyTheirInsideWithMatchingUvs) {
+    NullDeviceScope scope;
+    World world;
+    auto& rs = world.RequireSystem<RenderSystem>();
+    auto sprite = Sprite::FromTexture(Texture::Create(4, 4, {255, 255, 255, 255}), {0.5f, 0.5f});
+    ScreenQuad picture;
+    picture.rect = {0, 0, 100, 100};
+    picture.sprite = {sprite, "square"};
+    picture.clip = RectF{50, 0, 100, 25};
+    rs.screen().AddQuad(picture);
+    ScreenQuad hidden;
+    hidden.rect = {0, 0, 10, 10};
+    hidden.clip = RectF{500, 500, 10, 10}; // wholly outside
+    rs.screen().AddQuad(hidden);
+    world.Frame(1.0f / 60);
+    auto& calls = scope.device.drawCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].vertexCount, 4u);
+    const Vertex& lowerLeft = calls[0].vertices[0];
+    const Vertex& upperRight = calls[0].vertices[2];
+    EXPECT_EQ(lowerLeft.x, 50);
+    EXPECT_EQ(upperRight.y, 25);
+    EXPECT_FLOAT_EQ(lowerLeft.u, 0.5f);
+    EXPECT_FLOAT_EQ(upperRight.v, 0.25f);
+}
