@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 SpriteAtlas& SpriteAtlas::Get() {
@@ -25,10 +27,14 @@ bool SpriteAtlas::Place(const VectorRasterizer::Image& image, Sprite& sprite) {
     Texture& page = *pagesData_[pageIndex].texture;
     int ox = spot->x + kPadding, oy = spot->y + kPadding;
     Rgba8* px = page.data();
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
+    // The border is the picture's edge pixels repeated, so filtering at the edge of a tile that
+    // meets its neighbour sees its own colour instead of a transparent seam.
+    for (int y = -kPadding; y < image.height + kPadding; ++y)
+        for (int x = -kPadding; x < image.width + kPadding; ++x) {
+            int sx = std::clamp(x, 0, image.width - 1), sy = std::clamp(y, 0, image.height - 1);
             px[static_cast<size_t>(oy + y) * kPageSize + ox + x] =
-                image.pixels[static_cast<size_t>(y) * image.width + x];
+                image.pixels[static_cast<size_t>(sy) * image.width + sx];
+        }
     page.MarkChanged();
     constexpr float inv = 1.0f / kPageSize;
     sprite.atlasPage = static_cast<int>(pageIndex);

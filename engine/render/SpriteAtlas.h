@@ -14,7 +14,7 @@ namespace engine {
 class SpriteAtlas {
 public:
     static constexpr int kPageSize = 2048;
-    static constexpr int kPadding = 2; // transparent border, so filtering never bleeds a neighbour in
+    static constexpr int kPadding = 2; // border round each picture, so filtering never bleeds a neighbour in
 
     static SpriteAtlas& Get();
 
