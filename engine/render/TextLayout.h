@@ -3,7 +3,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/RectF.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,9 @@ enum class TextAlign {
     LowerCenter,
     LowerRight
 };
+
+// "UpperLeft" ... "LowerRight", as data files write them; nothing for another name.
+std::optional<TextAlign> ParseTextAlign(std::string_view name);
 
 struct TextStyle {
     float size = 24; // pixel height of the face

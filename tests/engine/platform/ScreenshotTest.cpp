@@ -74,6 +74,16 @@ TEST(Screenshot, FixtureSceneUnderXvfbShowsItsSpritesInSortingOrder) {
     // The hero's blue shirt, world (-200, -110).
     const unsigned char* shirt = img.At(440, 470);
     EXPECT_GT(shirt[2], shirt[0] + 60) << int(shirt[0]) << "," << int(shirt[1]) << "," << int(shirt[2]);
+    // The world text "Wave 1 / Волна 1" above the scene: white glyphs, the number in its tag colour.
+    int white = 0, gold = 0;
+    for (int y = 85; y < 135; ++y)
+        for (int x = 470; x < 810; ++x) {
+            const unsigned char* p = img.At(x, y);
+            if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++white;
+            if (near(p, 0xff, 0xd2, 0x7a)) ++gold;
+        }
+    EXPECT_GT(white, 300);
+    EXPECT_GT(gold, 20);
     // The ground strip below the figures.
     const unsigned char* ground = img.At(20, 640);
     EXPECT_GT(ground[0], ground[2]) << "earth is warmer than the sky";

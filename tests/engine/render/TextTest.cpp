@@ -1,9 +1,12 @@
 #include "NullDeviceScope.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -83,4 +86,30 @@ TEST(ScreenDrawList, ClippedQuadsKeepOnlyTheirInsideWithMatchingUvs) {
     EXPECT_EQ(upperRight.y, 25);
     EXPECT_FLOAT_EQ(lowerLeft.u, 0.5f);
     EXPECT_FLOAT_EQ(upperRight.v, 0.25f);
+}
+
+TEST(TextMesh, WorldTextIsCentredOnItsObjectAndDrawnInTheWorldPass) {
+    NullDeviceScope scope;
+    World world;
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->transform().SetPosition({0, 0, 600});
+    cam->AddComponent<Camera>();
+    GameObject* o = world.CreateObject("Money");
+    o->transform().SetPosition({100, 50, 0});
+    auto* t = o->AddComponent<TextMesh>();
+    t->text = "+25";
+    t->fontSize = 20;
+    world.Frame(1.0f / 60);
+    auto& calls = scope.device.drawCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].vertexCount, 12u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (auto& v : calls[0].vertices)
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y),
+        maxY = std::max(maxY, v.y);
+    EXPECT_NEAR((minX + maxX) / 2, 100, 2);
+    EXPECT_NEAR((minY + maxY) / 2, 50, 4);
+    EXPECT_LT(maxY - minY, 20) << "glyphs are baked at twice the size and drawn at half";
+    EXPECT_EQ(ParseTextAlign("LowerRight"), TextAlign::LowerRight);
+    EXPECT_EQ(ParseTextAlign("lowerright"), std::nullopt);
 }
