@@ -64,6 +64,7 @@ void RenderSystem::Draw(World& world) {
         world.Guarded(*r, "Submit", [&] { r->Submit(worldQueue_); });
         if (worldQueue_.size() != before) ++current_.renderers;
     }
+    skeletons_.Submit(world, worldQueue_);
     if (camera)
         current_.worldDrawCalls = worldQueue_.Flush(device, textures_, camera->viewProjection());
     else

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/SkeletonDrawing.h"
 #include "engine/render/TextureCache.h"
 
 #include <vector>
@@ -42,6 +43,7 @@ private:
 
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Camera>> cameras_;
+    SkeletonDrawing skeletons_;
     DrawQueue worldQueue_;
     DrawQueue screenQueue_;
     ScreenDrawList screen_;

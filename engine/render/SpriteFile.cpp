@@ -41,8 +41,9 @@ const Json& Need(const Json& shape, const char* key) {
     return shape[key];
 }
 
-const std::set<std::string> kShapeKeys{"type", "rect",     "radius",  "center",       "radii",    "points",
-                                       "fill", "gradient", "outline", "outlineWidth", "rotation", "opacity"};
+const std::set<std::string> kShapeKeys{"type",    "rect",         "pos",      "size",   "radius",
+                                       "center",  "radii",        "points",   "fill",   "gradient",
+                                       "outline", "outlineWidth", "rotation", "opacity"};
 
 VectorShape ParseShape(const Json& s, float ppu) {
     if (!s.is_object()) throw Problem("must be an object");
@@ -53,12 +54,21 @@ VectorShape ParseShape(const Json& s, float ppu) {
     std::vector<Vec2> contour;
     Vec2 center;
     if (type == "rect" || type == "roundrect") {
-        const Json& r = Need(s, "rect");
-        if (!r.is_array() || r.size() != 4 ||
-            !std::all_of(r.begin(), r.end(), [](const Json& v) { return v.is_number(); }))
-            throw Problem("\"rect\" must be [x, y, width, height], found " + r.dump());
-        Vec2 min{r[0].get<float>(), r[1].get<float>()}, ext{r[2].get<float>(), r[3].get<float>()};
-        if (ext.x <= 0 || ext.y <= 0) throw Problem("\"rect\" needs a positive width and height");
+        Vec2 min, ext;
+        if (s.contains("rect")) {
+            const Json& r = s["rect"];
+            if (!r.is_array() || r.size() != 4 ||
+                !std::all_of(r.begin(), r.end(), [](const Json& v) { return v.is_number(); }))
+                throw Problem("\"rect\" must be [x, y, width, height], found " + r.dump());
+            min = {r[0].get<float>(), r[1].get<float>()};
+            ext = {r[2].get<float>(), r[3].get<float>()};
+        } else if (s.contains("pos") || s.contains("size")) { // the same box written as a corner and a size
+            min = Point(Need(s, "pos"), "pos");
+            ext = Point(Need(s, "size"), "size");
+        } else {
+            throw Problem("needs \"rect\": [x, y, width, height] (or \"pos\" and \"size\")");
+        }
+        if (ext.x <= 0 || ext.y <= 0) throw Problem("the rectangle needs a positive width and height");
         float radius = s.contains("radius") ? Number(s["radius"], "radius") : 0;
         contour = VectorShape::Rectangle(min, min + ext, radius, ppu);
         center = min + ext * 0.5f;

@@ -6,6 +6,7 @@
 #include "engine/render/VectorRasterizer.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -113,4 +114,15 @@ TEST(SpriteAssets, SampleSpritesLoadByNameIntoOneAtlasPage) {
     EXPECT_EQ(crate->texture->GetPixel32(cx, cy), (Rgba8{0xb0, 0x7a, 0x42, 255}));
     EXPECT_NEAR((crate->uvMax.x - crate->uvMin.x) * SpriteAtlas::kPageSize, 128, 0.01);
     EXPECT_THROW(SpriteAssets::Load("NoSuchSprite"), std::runtime_error);
+}
+
+TEST(SpriteAssets, EveryPackagedSpriteFileLoads) {
+    int count = 0;
+    for (auto& entry :
+         std::filesystem::directory_iterator(std::string(HOLDOUT_SOURCE_DIR) + "/assets/sprites")) {
+        if (entry.path().extension() != ".json") continue;
+        ++count;
+        EXPECT_NO_THROW(SpriteAssets::Load(entry.path().stem().string())) << entry.path();
+    }
+    EXPECT_GE(count, 4);
 }
