@@ -105,15 +105,7 @@ void AddPlayCommand(CLI::App& app) {
         ->check(CLI::Range(64, 8192));
     play->add_flag("--fullscreen", options->window.fullscreen, "Start on the whole screen (F11 toggles)");
     play->add_flag("--no-vsync", options->noVsync, "Do not wait for the display's refresh");
-    play->add_option("--seed", options->session.seed, "Seed of the random source (default 1)");
-    play->add_option("--data", options->session.dataOverlays,
-                     "Directory searched before the packaged data (repeatable)");
-    play->add_option("--store", options->session.storeFile,
-                     "Settings store file to use instead of the player's own");
-    play->add_option("--set", options->session.settings,
-                     "KEY=VALUE set in the settings store before start (repeatable)");
-    play->add_option("--players", options->session.players, "Number of human players, 1 to 4")
-        ->check(CLI::Range(1, 4));
+    AddSessionOptions(*play, options->session);
     play->callback([options] {
         int code = RunPlay(*options);
         if (code != 0) throw CLI::RuntimeError(code);

@@ -8,6 +8,20 @@
 
 namespace holdout {
 
+void AddSessionOptions(CLI::App& command, SessionOptions& options) {
+    command.add_option("--seed", options.seed, "Seed of the random source (default 1)");
+    command.add_option("--data", options.dataOverlays,
+                       "Directory searched before the packaged data (repeatable)");
+    command.add_option("--store", options.storeFile,
+                       "Settings store file to use instead of the player's own");
+    command.add_option("--set", options.settings,
+                       "KEY=VALUE set in the settings store before start (repeatable)");
+    command.add_option("--players", options.players, "Number of human players, 1 to 4")
+        ->check(CLI::Range(1, 4));
+    command.add_option("--lang", options.language, "Language of the texts: en or ru")
+        ->check(CLI::IsMember({"en", "ru"}));
+}
+
 std::optional<std::string> ApplySetting(const std::string& entry) {
     auto eq = entry.find('=');
     if (eq == std::string::npos || eq == 0) return "--set expects KEY=VALUE, got '" + entry + "'";
