@@ -1,6 +1,7 @@
 // Drawing figures: draw calls and frame time of 2,000 sprites from one atlas over 50 sorting
 // orders (headless, then in a real GL ES context under Xvfb with Mesa's software renderer), and
 // the time to rasterise 200 vector shapes into the atlas.
+#include "bench/Measure.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/DataPaths.h"
@@ -14,7 +15,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -23,10 +23,6 @@ using namespace engine;
 
 namespace {
 const char* kSprites[] = {"Hero", "Zombie", "Crate", "GroundTile"};
-
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The benchmark scene: a camera and 2,000 sprites spread over the view, 50 sorting orders. A level's
 // many sprites are mostly small (drops, bullets, sparks), so the figure is taken with the samples
@@ -76,12 +72,13 @@ HeadlessFigures Headless() {
             FrameLoop::RunFrame(world, backend, 1.0f / 60);
         }
         out.drawCalls = world.GetSystem<RenderSystem>()->lastFrame().worldDrawCalls;
-        auto start = std::chrono::steady_clock::now();
-        for (int f = 0; f < 50; ++f) {
-            Move(sprites, f);
-            FrameLoop::RunFrame(world, backend, 1.0f / 60);
-        }
-        out.frameMillis = Millis(std::chrono::steady_clock::now() - start) / 50;
+        int f = 0;
+        out.frameMillis = bench::MedianMicros(50,
+                                              [&] {
+                                                  Move(sprites, f++);
+                                                  FrameLoop::RunFrame(world, backend, 1.0f / 60);
+                                              }) /
+                          1000;
     }
     Graphics::SetDevice(nullptr);
     return out;
@@ -96,14 +93,15 @@ double FrameMillis(DesktopBackend& backend, float scale) {
         std::vector<uint8_t> pixels;
         for (int f = 0; f < 130; ++f) {
             Move(sprites, f);
-            auto start = std::chrono::steady_clock::now();
             // Reading one pixel back waits for the software renderer to finish the frame.
-            FrameLoop::RunFrame(world, backend, 1.0f / 60, [&] { backend.device().ReadFrame(1, 1, pixels); });
-            if (f >= 10) frames.push_back(Millis(std::chrono::steady_clock::now() - start));
+            double us = bench::Micros([&] {
+                FrameLoop::RunFrame(world, backend, 1.0f / 60,
+                                    [&] { backend.device().ReadFrame(1, 1, pixels); });
+            });
+            if (f >= 10) frames.push_back(us / 1000); // the first frames upload the atlas
         }
     }
-    std::sort(frames.begin(), frames.end());
-    return frames[frames.size() / 2];
+    return bench::Median(std::move(frames));
 }
 
 void WindowFigures() {
@@ -124,8 +122,8 @@ void WindowFigures() {
         std::printf("render.frame_ms_2000: skipped (%s)\n", error.c_str());
         return;
     }
-    std::printf("render.frame_ms_2000: %.2f\n", FrameMillis(*backend, 0.5f));
-    std::printf("render.frame_ms_2000_full_size: %.2f\n", FrameMillis(*backend, 1.0f));
+    bench::Print("render.frame_ms_2000", FrameMillis(*backend, 0.5f));
+    bench::Print("render.frame_ms_2000_full_size", FrameMillis(*backend, 1.0f));
     Graphics::SetDevice(nullptr);
 }
 
@@ -135,23 +133,24 @@ double RasterMillisFor200Shapes() {
         auto path = DataPaths::Get().Find(std::string("sprites/") + name + ".json");
         files.push_back(SpriteFile::Parse(Json::parse(*ReadFileText(*path)), name));
     }
-    auto start = std::chrono::steady_clock::now();
     size_t shapes = 0;
-    for (size_t i = 0; shapes < 200; ++i) {
-        const SpriteFile& f = files[i % files.size()];
-        SpriteAssets::Build(f, "bench");
-        shapes += f.shapes.size();
-    }
-    return Millis(std::chrono::steady_clock::now() - start) * 200.0 / static_cast<double>(shapes);
+    double us = bench::Micros([&] {
+        for (size_t i = 0; shapes < 200; ++i) {
+            const SpriteFile& f = files[i % files.size()];
+            SpriteAssets::Build(f, "bench");
+            shapes += f.shapes.size();
+        }
+    });
+    return us / 1000 * 200.0 / static_cast<double>(shapes);
 }
 } // namespace
 
 int main() {
     Log::SetQuiet(true);
     HeadlessFigures headless = Headless();
-    std::printf("render.draw_calls_2000: %d\n", headless.drawCalls);
-    std::printf("render.cpu_frame_ms_2000: %.2f\n", headless.frameMillis);
+    bench::Print("render.draw_calls_2000", headless.drawCalls);
+    bench::Print("render.cpu_frame_ms_2000", headless.frameMillis);
     WindowFigures();
-    std::printf("render.vector_raster_ms_200: %.2f\n", RasterMillisFor200Shapes());
+    bench::Print("render.vector_raster_ms_200", RasterMillisFor200Shapes());
     return 0;
 }
