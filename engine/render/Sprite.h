@@ -21,6 +21,9 @@ struct Sprite {
     Vec2 uvMin, uvMax;
     // The texture the uv box refers to: an atlas page, or a texture of its own (floor tiles).
     std::shared_ptr<Texture> texture;
+    // The part of the box where anything is drawn, as fractions of the size; drawing only that
+    // part saves filling transparent margins.
+    Vec2 trimMin{0, 0}, trimMax{1, 1};
 
     // A sprite showing the whole of a texture at `pixelsPerUnit` texture pixels per world unit.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot,

@@ -37,6 +37,20 @@ bool SpriteAtlas::Place(const VectorRasterizer::Image& image, Sprite& sprite) {
         }
     page.MarkChanged();
     constexpr float inv = 1.0f / kPageSize;
+    // The drawn part, one pixel wider all round so filtering at its edge is as without trimming.
+    int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixels[static_cast<size_t>(y) * image.width + x].a > 0)
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                maxY = std::max(maxY, y);
+    if (maxX >= 0) {
+        float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+        sprite.trimMin = {static_cast<float>(std::max(minX - 1, 0)) / w,
+                          static_cast<float>(std::max(minY - 1, 0)) / h};
+        sprite.trimMax = {static_cast<float>(std::min(maxX + 2, image.width)) / w,
+                          static_cast<float>(std::min(maxY + 2, image.height)) / h};
+    }
     sprite.atlasPage = static_cast<int>(pageIndex);
     sprite.texture = pagesData_[pageIndex].texture;
     sprite.uvMin = {static_cast<float>(ox) * inv, static_cast<float>(oy) * inv};

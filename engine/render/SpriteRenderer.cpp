@@ -13,11 +13,10 @@ HOLDOUT_REFLECT(SpriteRenderer) {
     type.Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
-bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
-    if (!sprite) return false;
+void SpriteRenderer::CornersOf(Vec2 from, Vec2 to, Vec3 out[4]) const {
     const Sprite& s = *sprite;
-    float x0 = -s.pivot.x * s.size.x, x1 = (1 - s.pivot.x) * s.size.x;
-    float y0 = -s.pivot.y * s.size.y, y1 = (1 - s.pivot.y) * s.size.y;
+    float x0 = (from.x - s.pivot.x) * s.size.x, x1 = (to.x - s.pivot.x) * s.size.x;
+    float y0 = (from.y - s.pivot.y) * s.size.y, y1 = (to.y - s.pivot.y) * s.size.y;
     // Mirroring is about the pivot: the local axis turns round, the uv box stays with its corners.
     if (flipX) x0 = -x0, x1 = -x1;
     if (flipY) y0 = -y0, y1 = -y1;
@@ -26,14 +25,24 @@ bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
     out[1] = m.Apply({x1, y0, 0});
     out[2] = m.Apply({x1, y1, 0});
     out[3] = m.Apply({x0, y1, 0});
+}
+
+bool SpriteRenderer::WorldCorners(Vec3 out[4]) const {
+    if (!sprite) return false;
+    CornersOf({0, 0}, {1, 1}, out);
     return true;
 }
 
 void SpriteRenderer::Submit(DrawQueue& queue) {
+    if (!sprite || !sprite->texture) return;
+    const Sprite& s = *sprite;
     Vec3 corners[4];
-    if (!WorldCorners(corners) || !sprite->texture) return;
-    queue.AddQuad(sprite->texture, corners, sprite->uvMin, sprite->uvMax, color * material().tint(),
-                  sortingOrder, gameObject().serial());
+    CornersOf(s.trimMin, s.trimMax, corners);
+    Vec2 uvSize = s.uvMax - s.uvMin;
+    Vec2 uvMin{s.uvMin.x + uvSize.x * s.trimMin.x, s.uvMin.y + uvSize.y * s.trimMin.y};
+    Vec2 uvMax{s.uvMin.x + uvSize.x * s.trimMax.x, s.uvMin.y + uvSize.y * s.trimMax.y};
+    queue.AddQuad(s.texture, corners, uvMin, uvMax, color * material().tint(), sortingOrder,
+                  gameObject().serial());
 }
 
 } // namespace engine

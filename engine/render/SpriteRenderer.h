@@ -18,6 +18,10 @@ public:
     // The world corners showing the uv box's lower-left, lower-right, upper-right and upper-left
     // (counter-clockwise unless mirrored); false without a sprite.
     bool WorldCorners(Vec3 out[4]) const;
+
+private:
+    // Corners of the part of the sprite between two fractions of its size.
+    void CornersOf(Vec2 fromFraction, Vec2 toFraction, Vec3 out[4]) const;
 };
 
 } // namespace engine

@@ -113,6 +113,12 @@ TEST(SpriteAssets, SampleSpritesLoadByNameIntoOneAtlasPage) {
     int cy = static_cast<int>((crate->uvMin.y + crate->uvMax.y) * 0.5f * SpriteAtlas::kPageSize);
     EXPECT_EQ(crate->texture->GetPixel32(cx, cy), (Rgba8{0xb0, 0x7a, 0x42, 255}));
     EXPECT_NEAR((crate->uvMax.x - crate->uvMin.x) * SpriteAtlas::kPageSize, 128, 0.01);
+    // Only the drawn part is filled when shown: the hero stands in a box wider than himself.
+    auto hero = AssetRegistry::Get().LoadAs<Sprite>("Hero");
+    EXPECT_GT(hero->trimMin.x, 0.1f);
+    EXPECT_LT(hero->trimMax.y, 1.0f);
+    EXPECT_EQ(crate->trimMin, (Vec2{0, 0}));
+    EXPECT_EQ(crate->trimMax, (Vec2{1, 1}));
     EXPECT_THROW(SpriteAssets::Load("NoSuchSprite"), std::runtime_error);
 }
 
