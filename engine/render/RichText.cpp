@@ -30,7 +30,7 @@ const std::pair<const char*, Color> kNamedColors[] = {
     {"silver", {0.753f, 0.753f, 0.753f, 1}},
     {"teal", {0, 0.502f, 0.502f, 1}},
     {"white", {1, 1, 1, 1}},
-    {"yellow", {1, 0.922f, 0.016f, 1}},
+    {"yellow", {1, 1, 0, 1}},
 };
 
 int HexDigit(char c) {
@@ -100,7 +100,7 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor) {
                 stack.pop_back();
             else
                 consumed = false;
-        } else if (!(TagIs(tag, "b") || TagIs(tag, "/b") || TagIs(tag, "i") || TagIs(tag, "/i"))) {
+        } else {
             consumed = false;
         }
         if (consumed)

@@ -15,9 +15,8 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-// Labels' rich text: <color=NAME>...</color> and <color=#RRGGBB> or #RRGGBBAA, nested; <b> and <i>
-// are accepted and dropped (one face only). Anything else that looks like a tag, and a closing tag
-// with nothing open, stays as plain text.
+// Labels' rich text: <color=NAME>...</color> and <color=#RRGGBB> or #RRGGBBAA, nested. Anything
+// else that looks like a tag, and a closing tag with nothing open, stays as plain text.
 class RichText {
 public:
     static std::vector<TextRun> Parse(std::string_view text, Color baseColor);

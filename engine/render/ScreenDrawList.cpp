@@ -11,7 +11,7 @@ Vec2 ScreenDrawList::MeasureText(const ScreenText& text) const {
     TextStyle style = text.style;
     style.size *= scale;
     RectF r{0, 0, text.rect.width * scale, text.rect.height * scale};
-    Vec2 size = TextLayout::Layout(Font::Default(), text.text, r, style).size;
+    Vec2 size = GlyphLayout::Layout(Font::Default(), text.text, r, style).size;
     return size / scale;
 }
 

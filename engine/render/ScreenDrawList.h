@@ -2,9 +2,9 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/render/GlyphLayout.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextLayout.h"
 
 #include <optional>
 #include <string>

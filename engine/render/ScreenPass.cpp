@@ -54,7 +54,7 @@ void ScreenPass::Build(const ScreenDrawList& list, int width, int height, DrawQu
         const ScreenText& t = item.text;
         TextStyle style = t.style;
         style.size *= sy;
-        TextLayoutResult laid = TextLayout::Layout(font, t.text, toScreen(t.rect), style);
+        GlyphLayoutResult laid = GlyphLayout::Layout(font, t.text, toScreen(t.rect), style);
         auto clip = clipOnScreen(t.clip);
         for (const GlyphQuad& g : laid.glyphs)
             Quad(queue, font.texture(), g.rect, g.uvMin, g.uvMax, g.color, order, clip);

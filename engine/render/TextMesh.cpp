@@ -33,7 +33,7 @@ void TextMesh::Submit(DrawQueue& queue) {
     RectF box{-boxSize.x * kPixelsPerUnit * 0.5f, -boxSize.y * kPixelsPerUnit * 0.5f,
               boxSize.x * kPixelsPerUnit, boxSize.y * kPixelsPerUnit};
     Font& font = Font::Default();
-    TextLayoutResult laid = TextLayout::Layout(font, text, box, style);
+    GlyphLayoutResult laid = GlyphLayout::Layout(font, text, box, style);
     const Affine2& m = transform().localToWorld();
     const float s = 1 / kPixelsPerUnit;
     for (const GlyphQuad& g : laid.glyphs) {

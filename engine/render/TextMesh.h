@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/GlyphLayout.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextLayout.h"
 
 #include <string>
 

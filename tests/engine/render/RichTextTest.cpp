@@ -26,7 +26,7 @@ const Case kCases[] = {
     {"stray</color>", {{"stray</color>", W}}},
     {"<color=nosuch>x</color>", {{"<color=nosuch>x</color>", W}}},
     {"<size=3>x", {{"<size=3>x", W}}},
-    {"<b>bold</b> <i>it</i>", {{"bold it", W}}},
+    {"<b>bold</b>", {{"<b>bold</b>", W}}},
     {"1 < 2 > 0", {{"1 < 2 > 0", W}}},
     {"half <color=red", {{"half <color=red", W}}},
     {"<COLOR=\"red\">q</COLOR>", {{"q", Red}}},

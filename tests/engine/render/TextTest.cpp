@@ -2,8 +2,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/GlyphLayout.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
 
 #include <algorithm>
@@ -11,33 +11,34 @@
 
 using namespace engine;
 
-TEST(TextLayout, WrapsAtSpacesAlignsAndColoursRuns) {
+TEST(GlyphLayout, WrapsAtSpacesAlignsAndColoursRuns) {
     Font& font = Font::Default();
     ASSERT_TRUE(font.loaded()) << "DejaVu Sans should be in the build's fonts folder";
     TextStyle style;
     style.size = 20;
-    TextLayoutResult one = TextLayout::Layout(font, "Wave 3", {0, 0, 1000, 100}, style);
+    GlyphLayoutResult one = GlyphLayout::Layout(font, "Wave 3", {0, 0, 1000, 100}, style);
     EXPECT_EQ(one.lines, 1);
     EXPECT_EQ(one.glyphs.size(), 5u) << "the space has no picture";
-    TextLayoutResult wrapped = TextLayout::Layout(font, "zombies are coming closer", {0, 0, 90, 200}, style);
+    GlyphLayoutResult wrapped =
+        GlyphLayout::Layout(font, "zombies are coming closer", {0, 0, 90, 200}, style);
     EXPECT_GE(wrapped.lines, 3);
     EXPECT_LE(wrapped.size.x, 90);
     style.wrap = false;
-    EXPECT_EQ(TextLayout::Layout(font, "zombies are coming closer", {0, 0, 90, 200}, style).lines, 1);
+    EXPECT_EQ(GlyphLayout::Layout(font, "zombies are coming closer", {0, 0, 90, 200}, style).lines, 1);
 
     style.alignment = TextAlign::MiddleCenter;
-    TextLayoutResult centred = TextLayout::Layout(font, "ab", {0, 0, 200, 100}, style);
+    GlyphLayoutResult centred = GlyphLayout::Layout(font, "ab", {0, 0, 200, 100}, style);
     float left = centred.glyphs.front().rect.x, right = centred.glyphs.back().rect.xMax();
     EXPECT_NEAR((left + right) / 2, 100, 3);
     float mid = (centred.glyphs.front().rect.y + centred.glyphs.front().rect.yMax()) / 2;
     EXPECT_NEAR(mid, 50, 6);
 
     style.alignment = TextAlign::UpperLeft;
-    TextLayoutResult coloured = TextLayout::Layout(font, "a<color=red>b</color>", {0, 0, 200, 100}, style);
+    GlyphLayoutResult coloured = GlyphLayout::Layout(font, "a<color=red>b</color>", {0, 0, 200, 100}, style);
     ASSERT_EQ(coloured.glyphs.size(), 2u);
     EXPECT_EQ(coloured.glyphs[1].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(coloured.glyphs[0].color, Color::White());
-    EXPECT_EQ(TextLayout::Layout(font, "Привет", {0, 0, 400, 100}, style).glyphs.size(), 6u) << "Cyrillic";
+    EXPECT_EQ(GlyphLayout::Layout(font, "Привет", {0, 0, 400, 100}, style).glyphs.size(), 6u) << "Cyrillic";
 }
 
 TEST(ScreenDrawList, InterfaceQuadsAndTextOfOneTextureBatchInOrder) {

@@ -42,16 +42,16 @@ struct GlyphQuad {
     Color color;
 };
 
-struct TextLayoutResult {
+struct GlyphLayoutResult {
     std::vector<GlyphQuad> glyphs;
     Vec2 size; // of the laid-out block
     int lines = 0;
 };
 
 // Lays text out in a rectangle whose y axis points up (x, y its lower-left corner).
-class TextLayout {
+class GlyphLayout {
 public:
-    static TextLayoutResult Layout(Font& font, const std::string& text, RectF rect, const TextStyle& style);
+    static GlyphLayoutResult Layout(Font& font, const std::string& text, RectF rect, const TextStyle& style);
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/TextLayout.h"
+#include "engine/render/GlyphLayout.h"
 
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
@@ -75,8 +75,9 @@ std::optional<TextAlign> ParseTextAlign(std::string_view name) {
     return std::nullopt;
 }
 
-TextLayoutResult TextLayout::Layout(Font& font, const std::string& text, RectF rect, const TextStyle& style) {
-    TextLayoutResult result;
+GlyphLayoutResult GlyphLayout::Layout(Font& font, const std::string& text, RectF rect,
+                                      const TextStyle& style) {
+    GlyphLayoutResult result;
     int px = std::max(1, static_cast<int>(std::lround(style.size)));
     std::vector<Char> chars = Characters(text, style);
     for (size_t i = 0; i < chars.size(); ++i) {
