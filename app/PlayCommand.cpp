@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopBackend.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/PngWriter.h"
@@ -62,6 +63,7 @@ int RunPlay(PlayOptions o) {
         return 1;
     }
     engine::World& world = session.world();
+    world.RequireSystem<engine::InputSystem>().SetBackend(backend->input());
     bool saved = true;
     if (o.frames) {
         // A fixed frame time makes a screenshot the same on every machine.

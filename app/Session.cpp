@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/render/Font.h"
+#include "engine/ui/FontTextMeasurer.h"
+#include "engine/ui/UiSystem.h"
 
 #include <charconv>
 
@@ -42,6 +45,10 @@ Session::Session(const SessionOptions& options) {
     world_ = std::make_unique<engine::World>();
     world_->random().Seed(options.seed);
     world_->SetSceneBuilder(&scenes_);
+    // Labels are measured with the face they are drawn with, in a window and headless alike.
+    if (engine::Font::Default().loaded())
+        world_->RequireSystem<engine::UiSystem>().SetTextMeasurer(
+            std::make_shared<engine::FontTextMeasurer>(engine::Font::Default()));
 }
 
 std::optional<std::string> Session::Start(const std::optional<std::string>& scene) {

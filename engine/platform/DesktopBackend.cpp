@@ -1,6 +1,7 @@
 #include "engine/platform/DesktopBackend.h"
 
 #include "engine/platform/GlesDevice.h"
+#include "engine/platform/GlfwInputBackend.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -56,14 +57,6 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
     }
     glfwSetWindowUserPointer(window, backend.get());
     glfwSetKeyCallback(window, KeyCallback);
-    glfwSetMouseButtonCallback(window, [](GLFWwindow* win, int button, int action, int) {
-        auto* self = static_cast<DesktopBackend*>(glfwGetWindowUserPointer(win));
-        if (self->onMouseButton) self->onMouseButton(button, action);
-    });
-    glfwSetCursorPosCallback(window, [](GLFWwindow* win, double x, double y) {
-        auto* self = static_cast<DesktopBackend*>(glfwGetWindowUserPointer(win));
-        if (self->onCursor) self->onCursor(x, y);
-    });
     return backend;
 }
 
@@ -76,10 +69,9 @@ DesktopBackend::~DesktopBackend() {
     }
 }
 
-void DesktopBackend::KeyCallback(GLFWwindow* win, int key, int, int action, int mods) {
+void DesktopBackend::KeyCallback(GLFWwindow* win, int key, int, int action, int) {
     auto* self = static_cast<DesktopBackend*>(glfwGetWindowUserPointer(win));
     if (key == GLFW_KEY_F11 && action == GLFW_PRESS) self->ToggleFullscreen();
-    if (self->onKey) self->onKey(key, action, mods);
 }
 
 void DesktopBackend::ToggleFullscreen() {
@@ -109,6 +101,10 @@ ScreenSize DesktopBackend::framebufferSize() const {
 
 GpuDevice& DesktopBackend::device() {
     return *device_;
+}
+
+std::shared_ptr<InputBackend> DesktopBackend::input() const {
+    return std::make_shared<GlfwInputBackend>(window_);
 }
 
 void DesktopBackend::Present() {

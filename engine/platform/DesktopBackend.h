@@ -2,7 +2,6 @@
 
 #include "engine/platform/Backend.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@ struct GLFWwindow;
 namespace engine {
 
 class GlesDevice;
+class InputBackend;
 
 struct WindowOptions {
     std::string title = "Holdout";
@@ -23,7 +23,7 @@ struct WindowOptions {
 };
 
 // A resizable GLFW window with an OpenGL ES 2.0 context. F11 switches between a window and the
-// whole monitor. Input modules hear keys and the pointer through the callbacks (GLFW codes).
+// whole monitor.
 class DesktopBackend final : public Backend {
 public:
     // Nothing, with the reason in `error`, when no window can be opened (no display).
@@ -37,9 +37,8 @@ public:
     double Now() const override;
 
     void ToggleFullscreen();
-    std::function<void(int key, int action, int mods)> onKey;
-    std::function<void(int button, int action)> onMouseButton;
-    std::function<void(double x, double y)> onCursor; // pixels from the top-left corner
+    // The window's keys, mouse and gamepads, for the input module.
+    std::shared_ptr<InputBackend> input() const;
 
 private:
     DesktopBackend() = default;

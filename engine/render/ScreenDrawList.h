@@ -18,6 +18,7 @@ struct ScreenQuad {
     Color color = Color::White(); // tint of the sprite, or the block's colour without one
     Asset<Sprite> sprite;         // empty: a plain colour block
     std::optional<RectF> clip;    // canvas units; only the part inside is drawn (scrolling lists)
+    std::optional<RectF> uv;      // the uv box to show instead of the sprite's own (filled images)
 };
 
 // A text run of the interface, laid out inside its rectangle.

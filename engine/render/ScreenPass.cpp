@@ -43,10 +43,12 @@ void ScreenPass::Build(const ScreenDrawList& list, int width, int height, DrawQu
     for (const auto& item : list.items()) {
         if (!item.isText) {
             const ScreenQuad& q = item.quad;
-            if (q.sprite && q.sprite->texture)
-                Quad(queue, q.sprite->texture, toScreen(q.rect), q.sprite->uvMin, q.sprite->uvMax, q.color,
-                     order++, clipOnScreen(q.clip));
-            else
+            if (q.sprite && q.sprite->texture) {
+                Vec2 uvMin = q.uv ? Vec2{q.uv->x, q.uv->y} : q.sprite->uvMin;
+                Vec2 uvMax = q.uv ? Vec2{q.uv->xMax(), q.uv->yMax()} : q.sprite->uvMax;
+                Quad(queue, q.sprite->texture, toScreen(q.rect), uvMin, uvMax, q.color, order++,
+                     clipOnScreen(q.clip));
+            } else
                 Quad(queue, font.texture(), toScreen(q.rect), font.whiteUv(), font.whiteUv(), q.color,
                      order++, clipOnScreen(q.clip));
             continue;

@@ -84,6 +84,14 @@ TEST(Screenshot, FixtureSceneUnderXvfbShowsItsSpritesInSortingOrder) {
         }
     EXPECT_GT(white, 300);
     EXPECT_GT(gold, 20);
+    // The interface over the world: the money panel, black at 63% over the sky, and its label.
+    const unsigned char* panel2 = img.At(260, 70);
+    EXPECT_TRUE(near(panel2, 22, 41, 62)) << int(panel2[0]) << "," << int(panel2[1]) << "," << int(panel2[2]);
+    int yellow = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 130; x < 200; ++x)
+            if (near(img.At(x, y), 255, 255, 0)) ++yellow;
+    EXPECT_GT(yellow, 50) << "the coloured amount of the label";
     // The ground strip below the figures.
     const unsigned char* ground = img.At(20, 640);
     EXPECT_GT(ground[0], ground[2]) << "earth is warmer than the sky";
