@@ -3,10 +3,27 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/render/Font.h"
+#include "engine/ui/FontTextMeasurer.h"
+#include "engine/ui/UiSystem.h"
 
 #include <charconv>
 
 namespace holdout {
+
+void AddSessionOptions(CLI::App& command, SessionOptions& options) {
+    command.add_option("--seed", options.seed, "Seed of the random source (default 1)");
+    command.add_option("--data", options.dataOverlays,
+                       "Directory searched before the packaged data (repeatable)");
+    command.add_option("--store", options.storeFile,
+                       "Settings store file to use instead of the player's own");
+    command.add_option("--set", options.settings,
+                       "KEY=VALUE set in the settings store before start (repeatable)");
+    command.add_option("--players", options.players, "Number of human players, 1 to 4")
+        ->check(CLI::Range(1, 4));
+    command.add_option("--lang", options.language, "Language of the texts: en or ru")
+        ->check(CLI::IsMember({"en", "ru"}));
+}
 
 std::optional<std::string> ApplySetting(const std::string& entry) {
     auto eq = entry.find('=');
@@ -28,6 +45,10 @@ Session::Session(const SessionOptions& options) {
     world_ = std::make_unique<engine::World>();
     world_->random().Seed(options.seed);
     world_->SetSceneBuilder(&scenes_);
+    // Labels are measured with the face they are drawn with, in a window and headless alike.
+    if (engine::Font::Default().loaded())
+        world_->RequireSystem<engine::UiSystem>().SetTextMeasurer(
+            std::make_shared<engine::FontTextMeasurer>(engine::Font::Default()));
 }
 
 std::optional<std::string> Session::Start(const std::optional<std::string>& scene) {

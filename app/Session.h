@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneFiles.h"
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ private:
     engine::SceneFiles scenes_;
     std::unique_ptr<engine::World> world_;
 };
+
+// The options every way of running the game takes: --seed, --data, --store, --set, --players, --lang.
+void AddSessionOptions(CLI::App& command, SessionOptions& options);
 
 // Applies KEY=VALUE to the settings store: an integer when the value is one, a text otherwise.
 // Returns the error text for a malformed entry.

@@ -106,17 +106,7 @@ void AddSimCommand(CLI::App& app) {
     auto* seconds = sim->add_option("--seconds", options->seconds, "Simulated seconds to run (default 10)");
     sim->add_option("--frames", options->frames, "Frames to run instead of --seconds")->excludes(seconds);
     sim->add_option("--fps", options->fps, "Frames per simulated second, a fixed frame time (default 60)");
-    sim->add_option("--seed", options->session.seed, "Seed of the random source (default 1)");
-    sim->add_option("--data", options->session.dataOverlays,
-                    "Directory searched before the packaged data (repeatable)");
-    sim->add_option("--store", options->session.storeFile,
-                    "Settings store file to use instead of the player's own");
-    sim->add_option("--set", options->session.settings,
-                    "KEY=VALUE set in the settings store before start (repeatable)");
-    sim->add_option("--players", options->session.players, "Number of human players, 1 to 4")
-        ->check(CLI::Range(1, 4));
-    sim->add_option("--lang", options->session.language, "Language of the texts: en or ru")
-        ->check(CLI::IsMember({"en", "ru"}));
+    AddSessionOptions(*sim, options->session);
     sim->add_option("--dump", options->dumpFile, "Write the final state as JSON to FILE");
     sim->add_option("--dump-every", options->dumpEvery,
                     "With --dump: JSON lines, one state every S simulated seconds")

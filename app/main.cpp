@@ -1,3 +1,4 @@
+#include "app/PlayCommand.h"
 #include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -6,6 +7,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Holdout: four heroes hold a strip of ground against waves of zombies."};
     app.require_subcommand(1);
     holdout::AddSimCommand(app);
+    holdout::AddPlayCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

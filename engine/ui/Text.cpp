@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/RichText.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ std::vector<UiTextRun> Text::Layout(const UiRect& rect, const TextMeasurer& meas
     Color base = drawColor();
     if (!richText) return TextLayout::Lay({{text, base}}, fontSize, rect, alignment, wrap, measurer);
     // A tagged part keeps its own colour but fades with the label.
-    std::vector<RichSpan> spans = RichText::Parse(text, {base.r, base.g, base.b, 1});
+    std::vector<TextRun> spans = RichText::Parse(text, {base.r, base.g, base.b, 1});
     for (auto& s : spans) s.color.a *= base.a;
     return TextLayout::Lay(spans, fontSize, rect, alignment, wrap, measurer);
 }

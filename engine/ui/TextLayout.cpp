@@ -49,7 +49,7 @@ struct Token {
     bool newline = false;
 };
 
-std::vector<Token> Tokenise(const std::vector<RichSpan>& spans, float size, const TextMeasurer& m) {
+std::vector<Token> Tokenise(const std::vector<TextRun>& spans, float size, const TextMeasurer& m) {
     std::vector<Token> tokens;
     auto start = [&](bool space, bool newline) {
         tokens.push_back({});
@@ -112,7 +112,7 @@ float TextLayout::Width(std::string_view utf8, float fontSize, const TextMeasure
     return w;
 }
 
-std::vector<UiTextRun> TextLayout::Lay(const std::vector<RichSpan>& spans, float fontSize, UiRect rect,
+std::vector<UiTextRun> TextLayout::Lay(const std::vector<TextRun>& spans, float fontSize, UiRect rect,
                                        TextAnchor alignment, bool wrap, const TextMeasurer& measurer) {
     std::vector<Line> lines = BreakLines(Tokenise(spans, fontSize, measurer), rect.width(), wrap);
     int column = static_cast<int>(alignment) % 3; // 0 left, 1 centre, 2 right

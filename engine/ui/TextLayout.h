@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/RichText.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiDrawList.h"
@@ -14,7 +14,7 @@ namespace engine {
 // rectangle's width), then places each line in the rectangle by the alignment.
 class TextLayout {
 public:
-    static std::vector<UiTextRun> Lay(const std::vector<RichSpan>& spans, float fontSize, UiRect rect,
+    static std::vector<UiTextRun> Lay(const std::vector<TextRun>& spans, float fontSize, UiRect rect,
                                       TextAnchor alignment, bool wrap, const TextMeasurer& measurer);
     static float Width(std::string_view utf8, float fontSize, const TextMeasurer& measurer);
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -73,6 +74,36 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
             return own;
         });
     return drawList_;
+}
+
+void UiSystem::Draw(World& world) {
+    const UiDrawList& list = BuildDrawList(world);
+    ScreenDrawList& screen = world.RequireSystem<RenderSystem>().screen();
+    // Canvas units are window units, which the screen list stretches over the framebuffer.
+    screen.SetCanvasSize(list.screenSize);
+    for (const UiDrawItem& item : list.items) {
+        // Turned elements are drawn upright in their screen bounds.
+        UiRect b = item.ScreenBounds();
+        RectF rect{b.min.x, b.min.y, b.width(), b.height()};
+        if (item.kind == UiDrawItem::Kind::Quad) {
+            ScreenQuad q;
+            q.rect = rect;
+            q.color = item.color;
+            q.sprite = item.sprite;
+            if (item.sprite)
+                q.uv = RectF{item.uvMin.x, item.uvMin.y, item.uvMax.x - item.uvMin.x,
+                             item.uvMax.y - item.uvMin.y};
+            screen.AddQuad(q);
+        } else {
+            ScreenText t;
+            t.text = item.text;
+            t.rect = rect;
+            // The two alignment lists name the same nine places in the same order.
+            t.style = {item.fontSize * item.ScreenScale(), item.color, static_cast<TextAlign>(item.alignment),
+                       item.wrap, item.richText};
+            screen.AddText(t);
+        }
+    }
 }
 
 bool UiSystem::pointerOverUi() const {

@@ -21,6 +21,8 @@ public:
     UiSystem();
 
     void BeginFrame(World& world) override;
+    // Hands the frame's interface to the renderer's screen list, drawn over the world.
+    void Draw(World& world) override;
 
     // The renderer puts in a measurer backed by the real font; until then the fallback serves.
     void SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer);

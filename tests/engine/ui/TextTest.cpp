@@ -1,14 +1,14 @@
-#include "engine/ui/RichText.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 using engine::Color;
 using engine::FallbackTextMeasurer;
-using engine::RichSpan;
 using engine::RichText;
 using engine::TextAnchor;
 using engine::TextLayout;
+using engine::TextRun;
 using engine::UiRect;
 
 namespace {
@@ -20,7 +20,7 @@ constexpr Color kYellow{1, 1, 0, 1};
 TEST(RichTextTags, ColourTagsSplitTheTextIntoSpans) {
     struct Case {
         const char* text;
-        std::vector<RichSpan> spans;
+        std::vector<TextRun> spans;
     };
     const Case cases[] = {
         {"plain", {{"plain", kWhite}}},
@@ -35,7 +35,7 @@ TEST(RichTextTags, ColourTagsSplitTheTextIntoSpans) {
         {"<color=#12345>x", {{"<color=#12345>x", kWhite}}},
     };
     for (const Case& c : cases) {
-        std::vector<RichSpan> spans = RichText::Parse(c.text, kWhite);
+        std::vector<TextRun> spans = RichText::Parse(c.text, kWhite);
         ASSERT_EQ(spans.size(), c.spans.size()) << c.text;
         for (size_t i = 0; i < spans.size(); ++i) {
             EXPECT_EQ(spans[i].text, c.spans[i].text) << c.text;

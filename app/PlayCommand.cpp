@@ -1,0 +1,117 @@
+#include "app/PlayCommand.h"
+
+#include "app/Session.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopBackend.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/render/PngWriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace holdout {
+
+namespace {
+struct PlayOptions {
+    SessionOptions session;
+    std::optional<std::string> scene;
+    std::optional<long long> frames;
+    std::optional<std::string> screenshot;
+    engine::WindowOptions window;
+    bool noVsync = false;
+};
+
+bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
+    engine::ScreenSize size = backend.framebufferSize();
+    std::vector<uint8_t> rgba;
+    if (!backend.device().ReadFrame(size.width, size.height, rgba)) {
+        engine::Log::Error("the finished frame could not be read back for " + file);
+        return false;
+    }
+    if (!engine::PngWriter::Write(file, size.width, size.height, rgba)) {
+        engine::Log::Error("cannot write the screenshot " + file);
+        return false;
+    }
+    return true;
+}
+
+int RunPlay(PlayOptions o) {
+    for (auto& entry : o.session.settings)
+        if (auto error = ApplySetting(entry)) {
+            engine::Log::Error(*error);
+            return 2;
+        }
+    if (o.screenshot && !o.frames) {
+        engine::Log::Error("--screenshot needs --frames N");
+        return 2;
+    }
+    o.window.vsync = !o.noVsync;
+    std::string error;
+    auto backend = engine::DesktopBackend::Open(o.window, error);
+    if (!backend) {
+        std::fprintf(stderr, "holdout play: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Graphics::SetDevice(&backend->device());
+    engine::Graphics::SetScreenSize(backend->framebufferSize());
+    Session session(o.session); // after the window: the world's textures go before the context does
+    if (auto failure = session.Start(o.scene)) {
+        std::fprintf(stderr, "holdout play: %s\n", failure->c_str());
+        return 1;
+    }
+    engine::World& world = session.world();
+    world.RequireSystem<engine::InputSystem>().SetBackend(backend->input());
+    bool saved = true;
+    if (o.frames) {
+        // A fixed frame time makes a screenshot the same on every machine.
+        const float dt = 1.0f / 60.0f;
+        for (long long f = 0; f < *o.frames; ++f) {
+            bool last = f + 1 == *o.frames;
+            bool open = engine::FrameLoop::RunFrame(world, *backend, dt, [&] {
+                if (last && o.screenshot) saved = SaveScreenshot(*backend, *o.screenshot);
+            });
+            if (!open) break;
+        }
+        return saved ? 0 : 1;
+    }
+    double previous = backend->Now();
+    for (;;) {
+        double now = backend->Now();
+        float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
+        previous = now;
+        if (!engine::FrameLoop::RunFrame(world, *backend, dt)) break;
+        // Vsync usually paces the loop; without it, sleep off what is left of the frame here,
+        // between frames, never inside one.
+        int fps = std::max(1, world.time().targetFrameRate);
+        double spare = 1.0 / fps - (backend->Now() - now);
+        if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddPlayCommand(CLI::App& app) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* play = app.add_subcommand("play", "Play the game in a window");
+    play->add_option("--scene", options->scene, "Scene to start with (default: the first of the scene list)");
+    play->add_option("--frames", options->frames, "Draw this many frames at a fixed frame time, then exit")
+        ->check(CLI::PositiveNumber);
+    play->add_option("--screenshot", options->screenshot, "With --frames: save the last frame as a PNG file");
+    play->add_option("--width", options->window.width, "Window width in pixels (default 1280)")
+        ->check(CLI::Range(64, 8192));
+    play->add_option("--height", options->window.height, "Window height in pixels (default 720)")
+        ->check(CLI::Range(64, 8192));
+    play->add_flag("--fullscreen", options->window.fullscreen, "Start on the whole screen (F11 toggles)");
+    play->add_flag("--no-vsync", options->noVsync, "Do not wait for the display's refresh");
+    AddSessionOptions(*play, options->session);
+    play->callback([options] {
+        int code = RunPlay(*options);
+        if (code != 0) throw CLI::RuntimeError(code);
+    });
+}
+
+} // namespace holdout

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/platform/Backend.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct GLFWwindow;
+
+namespace engine {
+
+class GlesDevice;
+class InputBackend;
+
+struct WindowOptions {
+    std::string title = "Holdout";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool visible = true;
+};
+
+// A resizable GLFW window with an OpenGL ES 2.0 context. F11 switches between a window and the
+// whole monitor.
+class DesktopBackend final : public Backend {
+public:
+    // Nothing, with the reason in `error`, when no window can be opened (no display).
+    static std::unique_ptr<DesktopBackend> Open(const WindowOptions& options, std::string& error);
+    ~DesktopBackend() override;
+
+    bool PollEvents() override;
+    ScreenSize framebufferSize() const override;
+    GpuDevice& device() override;
+    void Present() override;
+    double Now() const override;
+
+    void ToggleFullscreen();
+    // The window's keys, mouse and gamepads, for the input module.
+    std::shared_ptr<InputBackend> input() const;
+
+private:
+    DesktopBackend() = default;
+    static void KeyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+
+    GLFWwindow* window_ = nullptr;
+    std::unique_ptr<GlesDevice> device_;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 1280, windowedH_ = 720;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/GpuDevice.h"
+
+#include <string>
+
+namespace engine {
+
+// The renderer's device over OpenGL ES 2.0 (WebGL 1 in the browser): one shader, streamed vertex
+// and index buffers, premultiplied-alpha blending. Needs a current context.
+class GlesDevice final : public GpuDevice {
+public:
+    GlesDevice();
+    ~GlesDevice() override;
+
+    bool ok() const { return program_ != 0; }
+    const std::string& errorText() const { return error_; }
+
+    GpuTexture CreateTexture(int width, int height) override;
+    void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(GpuTexture texture) override;
+    void BeginFrame(int width, int height, Color clear) override;
+    void SetProjection(const Mat4& viewProjection) override;
+    void DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
+                       const uint16_t* indices, size_t indexCount) override;
+    bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) override;
+
+private:
+    unsigned program_ = 0;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
+    int projectionLocation_ = -1, textureLocation_ = -1;
+    int positionAttrib_ = -1, uvAttrib_ = -1, colorAttrib_ = -1;
+    std::string error_;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Matrix4.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// One corner of a drawn triangle. The colour multiplies the texture (straight alpha, RGBA).
+struct Vertex {
+    float x = 0, y = 0, z = 0;
+    float u = 0, v = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+using GpuTexture = uint32_t; // 0 is no texture
+
+// What the renderer needs from a graphics device. The desktop and web builds implement it over
+// GL ES 2 (engine/platform); headless runs use the null device, which draws nothing but counts.
+class GpuDevice {
+public:
+    virtual ~GpuDevice() = default;
+
+    virtual GpuTexture CreateTexture(int width, int height) = 0;
+    // Pixels are RGBA8 with premultiplied alpha, bottom row first.
+    virtual void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) = 0;
+    virtual void DestroyTexture(GpuTexture texture) = 0;
+
+    virtual void BeginFrame(int width, int height, Color clear) = 0;
+    virtual void SetProjection(const Mat4& viewProjection) = 0;
+    // Triangles blended over the frame with premultiplied alpha, in the order given.
+    virtual void DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
+                               const uint16_t* indices, size_t indexCount) = 0;
+    // The finished frame, RGBA8, top row first; false when there is nothing to read.
+    virtual bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) = 0;
+};
+
+} // namespace engine

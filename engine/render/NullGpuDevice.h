@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/GpuDevice.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+// The device of headless runs: nothing is drawn, but textures and draw calls are recorded so that
+// tests can see what the renderer would have done.
+class NullGpuDevice final : public GpuDevice {
+public:
+    struct DrawCall {
+        GpuTexture texture;
+        size_t vertexCount;
+        size_t indexCount;
+        std::vector<Vertex> vertices; // kept so tests can see what went in and in which order
+    };
+
+    GpuTexture CreateTexture(int width, int height) override;
+    void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(GpuTexture texture) override;
+    void BeginFrame(int width, int height, Color clear) override;
+    void SetProjection(const Mat4&) override {}
+    void DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
+                       const uint16_t* indices, size_t indexCount) override;
+    bool ReadFrame(int, int, std::vector<uint8_t>&) override { return false; }
+
+    // Draw calls since the last BeginFrame.
+    const std::vector<DrawCall>& drawCalls() const { return calls_; }
+    size_t liveTextures() const { return textures_.size(); }
+    int uploads() const { return uploads_; }
+
+private:
+    GpuTexture next_ = 1;
+    std::map<GpuTexture, int> textures_;
+    std::vector<DrawCall> calls_;
+    int uploads_ = 0;
+};
+
+} // namespace engine

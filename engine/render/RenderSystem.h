@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/SkeletonDrawing.h"
+#include "engine/render/TextureCache.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+// Draws the world once a frame: in the draw phase every visible renderer submits its triangles,
+// which are sorted and batched and drawn through the main camera; at the end of the frame the
+// interface's screen list is drawn on top in screen pixels. Everything goes to Graphics::device().
+class RenderSystem final : public EngineSystem {
+public:
+    struct Stats {
+        int worldDrawCalls = 0;
+        int screenDrawCalls = 0;
+        int renderers = 0; // that submitted something this frame
+    };
+
+    void Animate(World& world) override;
+    void Draw(World& world) override;
+    void EndFrame(World& world) override;
+
+    // Triangles added here before the draw phase (animation, LateUpdate) join this frame's world pass.
+    DrawQueue& worldQueue() { return worldQueue_; }
+    ScreenDrawList& screen() { return screen_; }
+    Camera* mainCamera();
+    const Stats& lastFrame() const { return stats_; }
+
+    void Add(Renderer& renderer);
+    void Add(Camera& camera);
+
+private:
+    void Prune();
+
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Camera>> cameras_;
+    SkeletonDrawing skeletons_;
+    DrawQueue worldQueue_;
+    DrawQueue screenQueue_;
+    ScreenDrawList screen_;
+    TextureCache textures_;
+    Stats stats_, current_;
+};
+
+} // namespace engine

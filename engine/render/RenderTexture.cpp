@@ -1,0 +1,114 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+std::vector<std::shared_ptr<RenderTexture>>& Pool() {
+    static std::vector<std::shared_ptr<RenderTexture>> pool;
+    return pool;
+}
+constexpr size_t kMaxPooled = 8;
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height) : texture_(Texture::Create(width, height)) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
+    auto& pool = Pool();
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (pool[i]->width() == width && pool[i]->height() == height) {
+            auto t = pool[i];
+            pool.erase(pool.begin() + static_cast<long>(i));
+            return t;
+        }
+    return std::make_shared<RenderTexture>(width, height);
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& target) {
+    if (!target) return;
+    auto& pool = Pool();
+    if (std::find(pool.begin(), pool.end(), target) != pool.end()) return;
+    pool.push_back(target);
+    if (pool.size() > kMaxPooled) pool.erase(pool.begin());
+}
+
+size_t RenderTexture::pooledCount() {
+    return Pool().size();
+}
+
+void RenderTexture::Clear(Color c) {
+    texture_->Fill(Rgba8::From(c));
+}
+
+void RenderTexture::CopyFrom(const Texture& source) {
+    Texture& t = *texture_;
+    if (source.width() == t.width() && source.height() == t.height()) {
+        t.SetPixels32(source.pixels());
+        return;
+    }
+    Rgba8* out = t.data();
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            out[static_cast<size_t>(y) * t.width() + x] = source.GetPixel32(
+                x * source.width() / std::max(t.width(), 1), y * source.height() / std::max(t.height(), 1));
+    t.MarkChanged();
+}
+
+void RenderTexture::DrawTexture(RectF r, const Texture& source, Color tint) {
+    Texture& t = *texture_;
+    if (r.width <= 0 || r.height <= 0 || source.width() == 0 || source.height() == 0) return;
+    // Pixel centres inside the rectangle, in top-down rows.
+    int x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
+    int x1 = std::min(t.width(), static_cast<int>(std::ceil(r.xMax() - 0.5f)));
+    int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
+    int y1 = std::min(t.height(), static_cast<int>(std::ceil(r.yMax() - 0.5f)));
+    Rgba8* out = t.data();
+    for (int row = y0; row < y1; ++row) {
+        // The source's top row lands at the rectangle's top.
+        float v = (row + 0.5f - r.y) / r.height;
+        int sy = source.height() - 1 - std::min(source.height() - 1, static_cast<int>(v * source.height()));
+        int destY = t.height() - 1 - row;
+        for (int col = x0; col < x1; ++col) {
+            float u = (col + 0.5f - r.x) / r.width;
+            int sx = std::min(source.width() - 1, static_cast<int>(u * source.width()));
+            Color s = source.GetPixel32(sx, sy).ToColor() * tint;
+            if (s.a <= 0) continue;
+            Rgba8& d8 = out[static_cast<size_t>(destY) * t.width() + col];
+            Color d = d8.ToColor();
+            float a = s.a + d.a * (1 - s.a);
+            Color o{0, 0, 0, a};
+            if (a > 0) {
+                o.r = (s.r * s.a + d.r * d.a * (1 - s.a)) / a;
+                o.g = (s.g * s.a + d.g * d.a * (1 - s.a)) / a;
+                o.b = (s.b * s.a + d.b * d.a * (1 - s.a)) / a;
+            }
+            d8 = Rgba8::From(o);
+        }
+    }
+    t.MarkChanged();
+}
+
+void RenderTexture::ReadPixels(RectF r, Texture& dest, int destX, int destY) const {
+    const Texture& t = *texture_;
+    int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    // Top-down rows of the target, counted from the bottom in the destination.
+    for (int row = 0; row < h; ++row) {
+        int srcY = t.height() - 1 - (y0 + row);
+        int dy = destY + h - 1 - row;
+        for (int col = 0; col < w; ++col) {
+            int sx = x0 + col;
+            if (srcY < 0 || srcY >= t.height() || sx < 0 || sx >= t.width()) continue;
+            int dx = destX + col;
+            if (dx < 0 || dy < 0 || dx >= dest.width() || dy >= dest.height()) continue;
+            dest.data()[static_cast<size_t>(dy) * dest.width() + dx] =
+                t.pixels()[static_cast<size_t>(srcY) * t.width() + sx];
+        }
+    }
+    dest.MarkChanged();
+}
+
+} // namespace engine

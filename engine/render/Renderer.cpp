@@ -1,0 +1,12 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void Renderer::OnEnable() {
+    if (!registered_) world().RequireSystem<RenderSystem>().Add(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+uint64_t gNextTextureId = 1;
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp(v, 0, 1) * 255.0f));
+}
+} // namespace
+
+Rgba8 Rgba8::From(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+Color Rgba8::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+Texture::Texture(int width, int height, Rgba8 fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(gNextTextureId++),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+Rgba8 Texture::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel32(int x, int y, Rgba8 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    ++version_;
+}
+
+bool Texture::SetPixels32(const std::vector<Rgba8>& pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    pixels_ = pixels;
+    ++version_;
+    return true;
+}
+
+void Texture::Fill(Rgba8 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+    ++version_;
+}
+
+void Texture::CopyBlock(const Texture& source, int sx, int sy, int w, int h, int dx, int dy) {
+    for (int y = 0; y < h; ++y) {
+        int syy = sy + y, dyy = dy + y;
+        if (syy < 0 || syy >= source.height_ || dyy < 0 || dyy >= height_) continue;
+        for (int x = 0; x < w; ++x) {
+            int sxx = sx + x, dxx = dx + x;
+            if (sxx < 0 || sxx >= source.width_ || dxx < 0 || dxx >= width_) continue;
+            pixels_[static_cast<size_t>(dyy) * width_ + dxx] =
+                source.pixels_[static_cast<size_t>(syy) * source.width_ + sxx];
+        }
+    }
+    ++version_;
+}
+
+} // namespace engine

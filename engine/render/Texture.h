@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+    static Rgba8 From(Color c);
+    Color ToColor() const;
+};
+
+// Pixels kept on the CPU (RGBA8, straight alpha, row 0 at the bottom), so that painting and reading
+// back work without a graphics device. Every write bumps the version; the renderer uploads a texture
+// whose version changed before it draws with it.
+class Texture {
+public:
+    Texture(int width, int height, Rgba8 fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
+    Rgba8 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    void SetPixel32(int x, int y, Rgba8 c);
+    void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Rgba8::From(c)); }
+    const std::vector<Rgba8>& pixels() const { return pixels_; }
+    // Replaces every pixel; the size must match (returns false otherwise).
+    bool SetPixels32(const std::vector<Rgba8>& pixels);
+    void Fill(Rgba8 c);
+    // Copies a block of another texture to (dx, dy), clipped to both.
+    void CopyBlock(const Texture& source, int sx, int sy, int w, int h, int dx, int dy);
+    // Direct access for bulk writers (rasterisers); call MarkChanged() when done.
+    Rgba8* data() { return pixels_.data(); }
+    void MarkChanged() { ++version_; }
+
+    static std::shared_ptr<Texture> Create(int width, int height, Rgba8 fill = {}) {
+        return std::make_shared<Texture>(width, height, fill);
+    }
+
+private:
+    int width_, height_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    std::vector<Rgba8> pixels_;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kIdleFramesBeforeRelease = 300;
+}
+
+TextureCache::~TextureCache() {
+    // The device may already have been replaced (a backend shut down first); then its textures died with it.
+    if (device_ && device_ == &Graphics::device())
+        for (auto& [id, e] : entries_) device_->DestroyTexture(e.handle);
+}
+
+void TextureCache::Bind(GpuDevice& device) {
+    if (device_ == &device) return;
+    entries_.clear();
+    device_ = &device;
+}
+
+GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
+    Bind(device);
+    auto [it, fresh] = entries_.try_emplace(texture.id(), Entry{0, 0, frame_});
+    Entry& e = it->second;
+    e.lastUsedFrame = frame_;
+    if (fresh) e.handle = device.CreateTexture(texture.width(), texture.height());
+    if (e.version != texture.version()) {
+        // The device blends premultiplied colours, which keeps filtered edges free of dark fringes.
+        scratch_.resize(texture.pixels().size() * 4);
+        uint8_t* out = scratch_.data();
+        for (const Rgba8& p : texture.pixels()) {
+            out[0] = static_cast<uint8_t>((p.r * p.a + 127) / 255);
+            out[1] = static_cast<uint8_t>((p.g * p.a + 127) / 255);
+            out[2] = static_cast<uint8_t>((p.b * p.a + 127) / 255);
+            out[3] = p.a;
+            out += 4;
+        }
+        device.UploadTexture(e.handle, texture.width(), texture.height(), scratch_.data());
+        e.version = texture.version();
+    }
+    return e.handle;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0 || !device_) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsedFrame > kIdleFramesBeforeRelease) {
+            device_->DestroyTexture(it->second.handle);
+            it = entries_.erase(it);
+        } else
+            ++it;
+    }
+}
+
+} // namespace engine
