@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Font.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/UiSystem.h"
@@ -52,6 +53,8 @@ Session::Session(const SessionOptions& options) {
 }
 
 std::optional<std::string> Session::Start(const std::optional<std::string>& scene) {
+    // Scenes name layers, so the layer table comes first.
+    engine::PhysicsSettings::Get().LoadFromData();
     try {
         world_->SetSceneList(engine::SceneFiles::ReadSceneList());
     } catch (const std::exception& e) {
