@@ -66,15 +66,6 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, boo
 }
 } // namespace
 
-std::optional<TextAlign> ParseTextAlign(std::string_view name) {
-    static const char* const kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                         "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                         "LowerLeft",  "LowerCenter",  "LowerRight"};
-    for (int i = 0; i < 9; ++i)
-        if (name == kNames[i]) return static_cast<TextAlign>(i);
-    return std::nullopt;
-}
-
 GlyphLayoutResult GlyphLayout::Layout(Font& font, const std::string& text, RectF rect,
                                       const TextStyle& style) {
     GlyphLayoutResult result;

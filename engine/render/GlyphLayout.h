@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RectF.h"
+#include "engine/render/TextAlign.h"
 
 #include <optional>
 #include <string>
@@ -11,22 +12,6 @@
 namespace engine {
 
 class Font;
-
-// Where text sits in its rectangle, as the interface names it.
-enum class TextAlign {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-// "UpperLeft" ... "LowerRight", as data files write them; nothing for another name.
-std::optional<TextAlign> ParseTextAlign(std::string_view name);
 
 struct TextStyle {
     float size = 24; // pixel height of the face

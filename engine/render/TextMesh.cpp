@@ -1,7 +1,6 @@
 #include "engine/render/TextMesh.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Font.h"
 
@@ -23,13 +22,7 @@ constexpr float kPixelsPerUnit = 2;
 
 void TextMesh::Submit(DrawQueue& queue) {
     if (text.empty()) return;
-    auto align = ParseTextAlign(alignment);
-    if (!align)
-        Log::WarningOnce("textmesh-align:" + alignment, "'" + gameObject().name() +
-                                                            "': TextMesh alignment '" + alignment +
-                                                            "' is unknown; using MiddleCenter");
-    TextStyle style{fontSize * kPixelsPerUnit, color * material().tint(),
-                    align.value_or(TextAlign::MiddleCenter), true, richText};
+    TextStyle style{fontSize * kPixelsPerUnit, color * material().tint(), alignment, true, richText};
     RectF box{-boxSize.x * kPixelsPerUnit * 0.5f, -boxSize.y * kPixelsPerUnit * 0.5f,
               boxSize.x * kPixelsPerUnit, boxSize.y * kPixelsPerUnit};
     Font& font = Font::Default();

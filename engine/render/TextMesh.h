@@ -2,6 +2,7 @@
 
 #include "engine/render/GlyphLayout.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAlign.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ public:
     std::string text;
     float fontSize = 24;
     Color color = Color::White();
-    std::string alignment = "MiddleCenter"; // a TextAlign name
-    Vec2 boxSize{400, 100};                 // the rectangle the text is laid out in, centred on the object
+    TextAlign alignment = TextAlign::MiddleCenter;
+    Vec2 boxSize{400, 100}; // the rectangle the text is laid out in, centred on the object
     bool richText = true;
 
     void Submit(DrawQueue& queue) override;

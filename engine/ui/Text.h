@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/TextAlign.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class Text final : public Graphic {
 public:
     std::string text;
     float fontSize = 24;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
+    TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     bool richText = true;
 

@@ -113,7 +113,7 @@ float TextLayout::Width(std::string_view utf8, float fontSize, const TextMeasure
 }
 
 std::vector<UiTextRun> TextLayout::Lay(const std::vector<TextRun>& spans, float fontSize, UiRect rect,
-                                       TextAnchor alignment, bool wrap, const TextMeasurer& measurer) {
+                                       TextAlign alignment, bool wrap, const TextMeasurer& measurer) {
     std::vector<Line> lines = BreakLines(Tokenise(spans, fontSize, measurer), rect.width(), wrap);
     int column = static_cast<int>(alignment) % 3; // 0 left, 1 centre, 2 right
     int row = static_cast<int>(alignment) / 3;    // 0 upper, 1 middle, 2 lower

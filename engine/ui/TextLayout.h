@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/RichText.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAlign.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -15,7 +15,7 @@ namespace engine {
 class TextLayout {
 public:
     static std::vector<UiTextRun> Lay(const std::vector<TextRun>& spans, float fontSize, UiRect rect,
-                                      TextAnchor alignment, bool wrap, const TextMeasurer& measurer);
+                                      TextAlign alignment, bool wrap, const TextMeasurer& measurer);
     static float Width(std::string_view utf8, float fontSize, const TextMeasurer& measurer);
 };
 

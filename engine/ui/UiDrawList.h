@@ -3,7 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAlign.h"
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ struct UiDrawItem {
     // tests agree with). Sizes are local units per em.
     std::string text;
     float fontSize = 0;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
+    TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
     bool richText = true;
     std::vector<UiTextRun> runs;

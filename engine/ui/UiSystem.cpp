@@ -98,9 +98,8 @@ void UiSystem::Draw(World& world) {
             ScreenText t;
             t.text = item.text;
             t.rect = rect;
-            // The two alignment lists name the same nine places in the same order.
-            t.style = {item.fontSize * item.ScreenScale(), item.color, static_cast<TextAlign>(item.alignment),
-                       item.wrap, item.richText};
+            t.style = {item.fontSize * item.ScreenScale(), item.color, item.alignment, item.wrap,
+                       item.richText};
             screen.AddText(t);
         }
     }

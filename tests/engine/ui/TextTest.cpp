@@ -6,7 +6,7 @@
 using engine::Color;
 using engine::FallbackTextMeasurer;
 using engine::RichText;
-using engine::TextAnchor;
+using engine::TextAlign;
 using engine::TextLayout;
 using engine::TextRun;
 using engine::UiRect;
@@ -48,7 +48,7 @@ TEST(RichTextTags, ColourTagsSplitTheTextIntoSpans) {
 TEST(TextLayoutLines, WrapsBetweenWordsAndAlignsEachLine) {
     FallbackTextMeasurer m;
     UiRect box{{-60, -50}, {60, 50}}; // 120 wide: ten glyphs
-    auto runs = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAnchor::UpperLeft, true, m);
+    auto runs = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAlign::UpperLeft, true, m);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, "aaaa bbbb");
     EXPECT_EQ(runs[1].text, "cc");
@@ -57,19 +57,19 @@ TEST(TextLayoutLines, WrapsBetweenWordsAndAlignsEachLine) {
     EXPECT_GT(runs[0].origin.y, 50 - 24) << "the first line sits in the top line's height";
     EXPECT_LT(runs[0].origin.y, 50);
 
-    auto right = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAnchor::LowerRight, true, m);
+    auto right = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAlign::LowerRight, true, m);
     EXPECT_FLOAT_EQ(right[0].origin.x, 60 - 99);
     EXPECT_FLOAT_EQ(right[1].origin.x, 60 - 22);
     EXPECT_LT(right[1].origin.y, -50 + 24);
 
-    auto centred = TextLayout::Lay({{"ab\ncdef", kWhite}}, 20, box, TextAnchor::MiddleCenter, true, m);
+    auto centred = TextLayout::Lay({{"ab\ncdef", kWhite}}, 20, box, TextAlign::MiddleCenter, true, m);
     ASSERT_EQ(centred.size(), 2u);
     EXPECT_FLOAT_EQ(centred[0].origin.x, -11);
     EXPECT_FLOAT_EQ(centred[1].origin.x, -22);
     EXPECT_FLOAT_EQ(centred[0].origin.y + centred[1].origin.y, 2 * (0 - 0.9f * 20 + 24) - 24)
         << "the two lines are centred as a block";
 
-    auto unwrapped = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAnchor::UpperLeft, false, m);
+    auto unwrapped = TextLayout::Lay({{"aaaa bbbb cc", kWhite}}, 20, box, TextAlign::UpperLeft, false, m);
     EXPECT_EQ(unwrapped.size(), 1u) << "without wrapping one line overflows";
 }
 
@@ -77,7 +77,7 @@ TEST(TextLayoutLines, ColoursChangeInsideALineAndWordsKeepTogether) {
     FallbackTextMeasurer m;
     UiRect box{{0, 0}, {110, 100}};
     auto runs = TextLayout::Lay({{"Buy ", kWhite}, {"now", kRed}, {"ish today", kWhite}}, 20, box,
-                                TextAnchor::UpperLeft, true, m);
+                                TextAlign::UpperLeft, true, m);
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].text, "Buy ");
     EXPECT_EQ(runs[1].text, "now");

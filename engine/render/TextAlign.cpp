@@ -1,4 +1,4 @@
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextAlign.h"
 
 namespace engine {
 
@@ -8,19 +8,19 @@ constexpr std::string_view kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight
                                        "LowerLeft",  "LowerCenter",  "LowerRight"};
 }
 
-std::optional<TextAnchor> TextAnchorFromName(std::string_view name) {
+std::optional<TextAlign> ParseTextAlign(std::string_view name) {
     for (size_t i = 0; i < std::size(kNames); ++i)
-        if (kNames[i] == name) return static_cast<TextAnchor>(i);
+        if (kNames[i] == name) return static_cast<TextAlign>(i);
     return std::nullopt;
 }
 
-std::string TextAnchorName(TextAnchor anchor) {
+std::string TextAlignName(TextAlign anchor) {
     return std::string(kNames[static_cast<size_t>(anchor)]);
 }
 
-void FieldCodec<TextAnchor>::Load(const Json& j, TextAnchor& v, LoadContext&) {
-    std::optional<TextAnchor> a;
-    if (j.is_string()) a = TextAnchorFromName(j.get<std::string>());
+void FieldCodec<TextAlign>::Load(const Json& j, TextAlign& v, LoadContext&) {
+    std::optional<TextAlign> a;
+    if (j.is_string()) a = ParseTextAlign(j.get<std::string>());
     if (!a)
         throw LoadError("expected one of UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, "
                         "MiddleRight, LowerLeft, LowerCenter, LowerRight, found " +
