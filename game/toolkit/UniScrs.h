@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,7 +23,8 @@ struct UnsafeFileNameError : std::runtime_error {
 };
 
 // The helper library every behaviour calls: scene queries and object creation, planar geometry,
-// random choice and the stored progress. Only static operations; the class is never constructed.
+// random choice, the stored progress and the skeletal animation of figures. Only static operations; the class
+// is never constructed.
 class UniScrs {
 public:
     UniScrs() = delete;
@@ -135,6 +139,40 @@ public:
     static std::string ByteArrayToStr(const std::vector<uint8_t>& array, const std::string& comma);
     static void SaveBinary(const std::vector<uint8_t>& bytes, const std::string& filename);
     static void LoadBinary(std::vector<uint8_t>& bytes, const std::string& filename);
+
+    // --- skeletal animation (UniScrsAnimation.cpp), on the SkeletonAnimation of `obj` itself.
+    // Except for the flip, a missing object or one without a skeleton animation throws
+    // engine::MissingReferenceError, which stops the calling operation.
+    // Track 0 from the start, even when Anim is what plays already; then the state's time scale.
+    static void SetAnim(const engine::Ref<engine::GameObject>& obj, const std::string& Anim, bool isLoop,
+                        float TimeScale);
+    // Queued on track 1 after what plays there, no delay; then the state's time scale.
+    static void AddAnim(const engine::Ref<engine::GameObject>& obj, const std::string& Anim, bool isLoop,
+                        float TimeScale);
+    // Of track 0's current entry; "" when track 0 is empty.
+    static std::string GetAnimName(const engine::Ref<engine::GameObject>& obj);
+    static bool isAnimName(const engine::Ref<engine::GameObject>& obj, const std::string& name);
+    // A looping entry is complete from the end of its first cycle on; an empty track never is.
+    static bool isAnimComplete(const engine::Ref<engine::GameObject>& obj);
+    // Track 0's place in its animation on a scale of 0..MaxPercent, cut towards zero.
+    static int GetAnimTime(const engine::Ref<engine::GameObject>& obj, float MaxPercent);
+    static void SetAnimTimeScale(const engine::Ref<engine::GameObject>& obj, float TimeScale);
+    static engine::AnimationState& GetAnimState(const engine::Ref<engine::GameObject>& obj);
+    // Does nothing for a missing object.
+    static void SetAnimFlipX(const engine::Ref<engine::GameObject>& obj, bool flipx);
+    // True for a missing object.
+    static bool GetAnimFlipX(const engine::Ref<engine::GameObject>& obj);
+    static void SetAnimColor(const engine::Ref<engine::GameObject>& obj, float r, float g, float b, float a);
+    // The skin's pictures show at once: the slots go back to their setup pose, also for the skin
+    // already worn.
+    static void SetSkin(const engine::Ref<engine::GameObject>& obj, const std::string& skin);
+    static std::string GetSkin(const engine::Ref<engine::GameObject>& obj);
+    static void SetAnimOrder(const engine::Ref<engine::GameObject>& obj, int order);
+    static int GetAnimOrder(const engine::Ref<engine::GameObject>& obj);
+    static int GetAnimOrder(const engine::Ref<engine::GameObject>& obj, int order);
+    // A new look: the skeleton, its state and its event subscriptions start afresh.
+    static void AnimAssetInit(const engine::Ref<engine::GameObject>& obj,
+                              const engine::Asset<engine::SkeletonData>& _DataAsset);
 
 private:
     static int RandomIndex(size_t count);
