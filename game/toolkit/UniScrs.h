@@ -141,8 +141,8 @@ public:
     static void LoadBinary(std::vector<uint8_t>& bytes, const std::string& filename);
 
     // --- skeletal animation (UniScrsAnimation.cpp), on the SkeletonAnimation of `obj` itself.
-    // Except for the flip, a missing object or one without a skeleton animation throws
-    // engine::MissingReferenceError, which stops the calling operation.
+    // An object without a skeleton animation, or a missing one (except for the two flip
+    // operations), throws engine::MissingReferenceError, which stops the calling operation.
     // Track 0 from the start, even when Anim is what plays already; then the state's time scale.
     static void SetAnim(const engine::Ref<engine::GameObject>& obj, const std::string& Anim, bool isLoop,
                         float TimeScale);
