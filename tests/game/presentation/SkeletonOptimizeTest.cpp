@@ -1,11 +1,13 @@
 #include "game/presentation/SkeletonOptimize.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace holdout {
@@ -141,6 +143,19 @@ TEST_F(Optimiser, AnimationEventsReachSubscribersDuringTheAdvance) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Zombie0", "Zombie1", "Zombie2"}));
     for (int i = 0; i < 60; ++i) world.Frame(1 / 60.0f);
     EXPECT_EQ(heard.size(), 6u);
+}
+
+TEST_F(Optimiser, AFailingEventHandlerIsReportedAndTheOthersStillMove) {
+    std::vector<SkeletonAnimation*> figures = Register(2);
+    figures[0]->state().AddEventHandler(
+        [](engine::TrackEntry&, const engine::Event&) { throw std::runtime_error("broken zombie"); });
+    engine::Log::ClearRecent();
+    for (int i = 0; i < 60; ++i) world.Frame(1 / 60.0f);
+    EXPECT_GT(figures[1]->state().GetCurrent(0)->TrackTime(), 0.9f);
+    bool reported = false;
+    for (const engine::LogEntry& e : engine::Log::Recent())
+        reported = reported || e.text.find("broken zombie") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(Optimiser, DestroyedFiguresLeaveTheListWhenTheirPlaceIsVisited) {
