@@ -49,8 +49,9 @@ void ExecuteScriptScr::ExecuteScript() {
     for (int level = 0; level < LevelParent; ++level) {
         engine::Transform* up = _parent->transform().parent();
         if (!up) {
-            Warn(actions.size(),
-                 "'" + _parent->name() + "' has no parent to climb to; it is destroyed itself");
+            engine::Log::Warning("ExecuteScriptScr on '" + gameObject().name() + "': '" + _parent->name() +
+                                 "' has no parent to climb to (LevelParent " + std::to_string(LevelParent) +
+                                 "), so it is destroyed itself");
             break;
         }
         _parent = &up->gameObject();
