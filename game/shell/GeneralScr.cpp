@@ -9,6 +9,8 @@
 #include "game/shell/ini_get.h"
 #include "game/toolkit/UniScrs.h"
 
+#include <algorithm>
+
 namespace holdout {
 
 using engine::GameObject;
