@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/SettingsStore.h"
@@ -43,6 +44,8 @@ Session::Session(const SessionOptions& options) {
     auto& paths = engine::DataPaths::Get();
     for (auto& dir : options.dataOverlays) paths.AddOverlay(dir);
     if (options.storeFile) engine::SettingsStore::Get().SetFile(*options.storeFile);
+    engine::Application::Get().SetLanguageOverride(options.language);
+    engine::Application::Get().ClearQuitRequest();
     world_ = std::make_unique<engine::World>();
     world_->random().Seed(options.seed);
     world_->SetSceneBuilder(&scenes_);

@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include "app/Session.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
 
@@ -71,7 +72,8 @@ int RunSim(const SimOptions& o) {
     const long long frames = o.frames ? *o.frames : static_cast<long long>(std::llround(o.seconds * o.fps));
     double nextDump = o.dumpEvery ? 0.0 : -1.0;
     double nextReport = 0;
-    for (long long f = 0; f < frames; ++f) {
+    // The game's own exit button ends the run early, as it closes the window when played.
+    for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
         world.Frame(dt);
         double t = world.time().time;
         if (o.report && t + 1e-9 >= nextReport) {

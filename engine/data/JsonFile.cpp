@@ -17,9 +17,10 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-Json* FindByKey(Json& list, const char* key, const Json& value) {
-    for (auto& e : list)
-        if (e.is_object() && e.contains(key) && e[key] == value) return &e;
+// Among the first `count` entries of `list`.
+Json* FindByKey(Json& list, size_t count, const char* key, const Json& value) {
+    for (size_t i = 0; i < count && i < list.size(); ++i)
+        if (list[i].is_object() && list[i].contains(key) && list[i][key] == value) return &list[i];
     return nullptr;
 }
 
@@ -28,18 +29,23 @@ bool Removes(const Json& j) {
 }
 
 // Lays the entries of `over` on the entries of `base` that have the same `key`: `merge` combines
-// a match, "remove": true deletes it, anything new is appended.
+// a match, "remove": true deletes it, anything new is appended. Entries match the base's own only,
+// so two objects of one file that share a name (two "Zombie"s) stay two.
 template <class MergeMatch>
 void MergeList(Json& base, const Json& over, const char* key, const char* what, MergeMatch merge) {
     if (!over.is_array())
         throw LoadError(std::string("expected a list of ") + what + ", found " + DescribeJson(over));
     if (!base.is_array()) base = Json::array();
+    size_t baseCount = base.size();
     for (auto& entry : over) {
         if (!entry.is_object() || !entry.contains(key))
             throw LoadError(std::string("every one of the ") + what + " needs a \"" + key + "\"");
-        Json* match = FindByKey(base, key, entry[key]);
+        Json* match = FindByKey(base, baseCount, key, entry[key]);
         if (Removes(entry)) {
-            if (match) base.erase(base.begin() + (match - &base[0]));
+            if (match) {
+                base.erase(base.begin() + (match - &base[0]));
+                --baseCount;
+            }
         } else if (match) {
             merge(*match, entry);
         } else {

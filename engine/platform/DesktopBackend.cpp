@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopBackend.h"
 
+#include "engine/core/Application.h"
 #include "engine/platform/GlesDevice.h"
 #include "engine/platform/GlfwInputBackend.h"
 
@@ -57,6 +58,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
     }
     glfwSetWindowUserPointer(window, backend.get());
     glfwSetKeyCallback(window, KeyCallback);
+    Application::Get().SetPlatform(PlatformKind::Desktop);
     return backend;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/FrameLoop.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 
@@ -13,7 +14,8 @@ bool FrameLoop::RunFrame(World& world, Backend& backend, float deltaTime,
     world.Frame(deltaTime);
     if (beforePresent) beforePresent();
     backend.Present();
-    return true;
+    // The game's own exit button closes the program like the window's close box.
+    return !Application::Get().quitRequested();
 }
 
 } // namespace engine

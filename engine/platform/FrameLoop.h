@@ -13,7 +13,7 @@ class World;
 class FrameLoop {
 public:
     // `beforePresent` sees the finished frame while it can still be read back (screenshots).
-    // Returns false once the window was closed.
+    // Returns false once the window was closed or the game asked to quit (engine::Application).
     static bool RunFrame(World& world, Backend& backend, float deltaTime,
                          const std::function<void()>& beforePresent = {});
 };

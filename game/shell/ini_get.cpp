@@ -1,6 +1,10 @@
 #include "game/shell/ini_get.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/shell/GeneralScr.h"
 
 namespace holdout {
 
@@ -19,6 +23,24 @@ std::string ini_get::LanguageText(const IniParser2* language, const std::string&
     std::string key = "val" + number;
     if (!language) return key;
     return language->GetSetting(section, key).value_or("");
+}
+
+ini_get::LanguageChoice ini_get::ControllerLanguage() const {
+    engine::GameObject* general = world().Find("GeneralObj");
+    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    if (!controller) return {};
+    return {controller->language.get(), controller->lang_os};
+}
+
+void ini_get::SetLabelText(const std::string& text) {
+    auto* label = gameObject().GetComponent<engine::Text>();
+    if (!label) {
+        engine::Log::WarningOnce("ini_get.Text." + gameObject().name(), "ini_get on '" + gameObject().name() +
+                                                                            "' has no Text label to show \"" +
+                                                                            text + "\" in");
+        return;
+    }
+    label->text = text;
 }
 
 } // namespace holdout

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace holdout {
@@ -128,6 +130,8 @@ public:
     static int modN(int x);
 
     // --- stored progress (UniScrsStorage.cpp): integer arrays kept as "1|0|1" in the settings store
+    // A decimal integer with optional surrounding white space and sign; nothing for anything else.
+    static std::optional<int> ParseDecimal(std::string_view text);
     static std::vector<int> StoredIntArrayGet(const std::string& name);
     static void StoredIntArraySet(const std::string& name, const std::vector<int>& array);
     static void StoredIntArrayInit(const std::string& name, int SizeArray);
@@ -176,9 +180,7 @@ public:
 
 private:
     static int RandomIndex(size_t count);
-    // The interface layout (anchored rectangles) arrives with the interface toolkit; until then the
-    // local position set by CreateUIObject is the whole placement. This is where the instance's
-    // anchored position will be set.
+    // An interface element is placed by its rectangle layout; anything else keeps its local position.
     static void SetAnchoredPosition(engine::GameObject& instance, engine::Vec2 anchored);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/toolkit/UniScrs.h"
 
 namespace holdout {
@@ -69,6 +70,8 @@ GameObject* UniScrs::CreateUIObject(const GameObject& original, Vec3 Position, f
     return instance;
 }
 
-void UniScrs::SetAnchoredPosition(GameObject&, engine::Vec2) {}
+void UniScrs::SetAnchoredPosition(GameObject& instance, engine::Vec2 anchored) {
+    if (auto* rect = instance.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(anchored);
+}
 
 } // namespace holdout

@@ -18,32 +18,14 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// A decimal integer with optional surrounding white space and sign; nothing for anything else.
-std::optional<int> ParseElement(std::string_view piece) {
-    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
-    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
-    bool negative = false;
-    if (!piece.empty() && (piece.front() == '+' || piece.front() == '-')) {
-        negative = piece.front() == '-';
-        piece.remove_prefix(1);
-    }
-    if (piece.empty() || piece.front() < '0' || piece.front() > '9') return std::nullopt;
-    long long magnitude = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), magnitude);
-    if (error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
-    long long value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 std::optional<std::vector<int>> ParseArray(const std::string& text) {
     std::vector<int> out;
     if (text.empty()) return out;
     size_t start = 0;
     while (true) {
         size_t bar = text.find('|', start);
-        auto element =
-            ParseElement(std::string_view(text).substr(start, bar == std::string::npos ? bar : bar - start));
+        auto element = UniScrs::ParseDecimal(
+            std::string_view(text).substr(start, bar == std::string::npos ? bar : bar - start));
         if (!element) return std::nullopt;
         out.push_back(*element);
         if (bar == std::string::npos) return out;
@@ -71,6 +53,23 @@ void KeepDamagedAside(const std::string& name, const std::string& text) {
                                  "); it was kept as \"" + name + ".damaged\" and reads as empty");
 }
 } // namespace
+
+std::optional<int> UniScrs::ParseDecimal(std::string_view piece) {
+    while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
+    while (!piece.empty() && IsSpace(piece.back())) piece.remove_suffix(1);
+    bool negative = false;
+    if (!piece.empty() && (piece.front() == '+' || piece.front() == '-')) {
+        negative = piece.front() == '-';
+        piece.remove_prefix(1);
+    }
+    if (piece.empty() || piece.front() < '0' || piece.front() > '9') return std::nullopt;
+    long long magnitude = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), magnitude);
+    if (error != std::errc{} || end != piece.data() + piece.size()) return std::nullopt;
+    long long value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
 
 std::vector<int> UniScrs::StoredIntArrayGet(const std::string& name) {
     const engine::Json& values = SettingsStore::Get().contents();

@@ -21,8 +21,8 @@ struct RunResult {
 
 class Sim : public ::testing::Test {
 protected:
-    RunResult Holdout(const std::string& args) {
-        std::string command = std::string(HOLDOUT_EXECUTABLE) + " " + args + " --store " +
+    RunResult Holdout(const std::string& args, const std::string& environment = "") {
+        std::string command = environment + " " + HOLDOUT_EXECUTABLE + " " + args + " --store " +
                               (dir / "store.json").string() + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string out;
@@ -64,6 +64,30 @@ TEST_F(Sim, DumpEveryWritesOneStatePerInterval) {
     while (std::getline(in, line)) times.push_back(engine::Json::parse(line)["time"].get<double>());
     ASSERT_GE(times.size(), 4u);
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+}
+
+TEST_F(Sim, LangChoosesTheLanguageOverTheEnvironment) {
+    struct Case {
+        const char* environment;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {"env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8", nullptr, "ru"},
+        {"env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", "ru", "ru"},
+        {"env LC_ALL=ru_RU.UTF-8", "en", "en"},
+    };
+    for (const Case& k : cases) {
+        fs::path dump = dir / "state.json";
+        std::string args = std::string("sim --data ") + HOLDOUT_SOURCE_DIR +
+                           "/tests/fixtures/shell --scene Main_level --frames 2 --dump " + dump.string();
+        if (k.lang) args += std::string(" --lang ") + k.lang;
+        RunResult r = Holdout(args, k.environment);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        engine::Json state = ReadJson(dump);
+        ASSERT_EQ(state["objects"][0]["path"], "GeneralObj");
+        EXPECT_EQ(state["objects"][0]["components"][0]["fields"]["lang_os"], k.expected) << k.environment;
+    }
+    EXPECT_NE(Holdout("sim --scene Demo_level --frames 1 --lang fr").exitCode, 0);
 }
 
 TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {

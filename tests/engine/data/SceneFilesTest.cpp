@@ -146,3 +146,19 @@ TEST_F(SceneFiles, SceneListNamesTheBuildOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneFiles, ObjectsOfOneFileThatShareANameStaySeparate) {
+    Write("scenes/Crowd.json", R"({"extends": "FixtureBase", "objects": [
+        {"name": "Walker", "position": [1, 0]}, {"name": "Walker", "position": [2, 0]},
+        {"name": "Keeper", "components": [{"type": "FixtureProbe", "Value": 5}]}]})");
+    World world;
+    world.SetSceneBuilder(&files);
+    ASSERT_FALSE(world.LoadSceneNow("Crowd"));
+    EXPECT_EQ(world.CountWithName("Walker"), 2u);
+    EXPECT_EQ(world.CountWithName("Keeper"), 1u) << "a base object is still laid over";
+    EXPECT_EQ(world.Find("Keeper")->GetComponent<FixtureProbe>()->Value, 5);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/HeadlessBackend.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/Camera.h"
@@ -27,6 +28,22 @@ TEST(HeadlessBackend, AFrameDrawsToTheNullDeviceAtTheBackendsSize) {
         EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, 960, 1e-3);
         std::vector<uint8_t> pixels;
         EXPECT_FALSE(backend.device().ReadFrame(1920, 1080, pixels)) << "nothing was drawn to read";
+    }
+    Graphics::SetDevice(nullptr);
+}
+
+TEST(HeadlessBackend, TheLoopEndsWhenTheGameAsksToQuitExceptOnTheWeb) {
+    HeadlessBackend backend({320, 200});
+    {
+        World world;
+        EXPECT_TRUE(FrameLoop::RunFrame(world, backend, 1.0f / 60));
+        Application::Get().SetPlatform(PlatformKind::Web);
+        Application::Get().Quit();
+        EXPECT_TRUE(FrameLoop::RunFrame(world, backend, 1.0f / 60)) << "a page cannot close itself";
+        Application::Get().SetPlatform(PlatformKind::Headless);
+        Application::Get().Quit();
+        EXPECT_FALSE(FrameLoop::RunFrame(world, backend, 1.0f / 60));
+        Application::Get().ClearQuitRequest();
     }
     Graphics::SetDevice(nullptr);
 }

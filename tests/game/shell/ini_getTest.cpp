@@ -3,6 +3,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/data/DataPaths.h"
+#include "engine/ui/Text.h"
+#include "game/shell/GeneralScr.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +22,24 @@ TEST(LanguageLabel, TextByNumberInTheLanguageSection) {
     EXPECT_EQ(ini_get::LanguageText(nullptr, "en", "50"), "val50") << "without a table the key shows";
 }
 
-TEST(LanguageLabel, ShowsItsTextWhenItFirstBecomesActiveAndOnResfresh) {
+TEST(LanguageLabel, ShowsTheControllersLanguageOnItsLabelWhenItFirstBecomesActiveAndOnResfresh) {
     engine::World world;
-    auto* label = world.CreateObject("LevelsTx")->AddComponent<ini_get>();
+    engine::GameObject* labelObject = world.CreateObject("LevelsTx");
+    auto* text = labelObject->AddComponent<engine::Text>();
+    auto* label = labelObject->AddComponent<ini_get>();
     label->number_val = "84";
     world.Frame(0.016f);
-    EXPECT_EQ(label->shownText(), "val84");
+    EXPECT_EQ(text->text, "val84") << "without a controller the key shows";
+
+    auto* controller = world.CreateObject("GeneralObj")->AddComponent<GeneralScr>();
+    engine::DataPaths::Get().AddOverlay(std::filesystem::path(HOLDOUT_SOURCE_DIR) / "tests/fixtures");
+    controller->language = std::make_unique<IniParser2>("test_lang");
+    engine::DataPaths::Get().ClearOverlays();
+    controller->lang_os = "ru";
+    label->number_val = "50";
     ASSERT_NE(label->type(), nullptr);
-    label->number_val = "85";
     EXPECT_TRUE(label->type()->CallOperation(*label, "Resfresh", nullptr));
-    EXPECT_EQ(label->shownText(), "val85");
+    EXPECT_EQ(text->text, "Vyberi");
 }
 
 } // namespace

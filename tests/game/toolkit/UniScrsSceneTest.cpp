@@ -1,5 +1,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/toolkit/object_index_scr.h"
@@ -120,6 +122,26 @@ TEST_F(SceneQueries, CreateUIObjectWithoutCanvasStillCreates) {
     GameObject* made = UniScrs::CreateUIObject(*window, {3, 4, 0}, 0, {});
     EXPECT_EQ(made->transform().parent(), nullptr);
     EXPECT_EQ(made->transform().localPosition(), Vec3(3, 4, 0));
+}
+
+TEST_F(SceneQueries, CreateUIObjectPlacesAnInterfaceElementByItsAnchoredPosition) {
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::RectTransform>();
+    GameObject* window = Make("WindowPauseObj");
+    // Anchored at the upper-right corner, so the anchored position and the local one differ; the
+    // template's own anchored position is replaced, not added to.
+    auto* templateRect = window->AddComponent<engine::RectTransform>();
+    templateRect->SetAnchors({1, 1}, {1, 1});
+    templateRect->SetAnchoredPosition({30, 30});
+    GameObject* made = UniScrs::CreateUIObject(*window, {120, -40, 0}, 0, {});
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    auto* rect = made->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(rect->GetAnchoredPosition(), engine::Vec2(120, -40)) << "kept through the layout passes";
+    engine::UiRect area = canvas->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_GT(area.width(), 0);
+    EXPECT_EQ(made->transform().localPosition().xy(), area.max + engine::Vec2(120, -40));
 }
 
 TEST(ToolkitComponents, RegisterTheirFieldsByName) {

@@ -1,0 +1,55 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace engine {
+
+Application& Application::Get() {
+    static Application app;
+    return app;
+}
+
+#ifdef __EMSCRIPTEN__
+Application::Application() : platform_(PlatformKind::Web) {}
+#else
+Application::Application() : platform_(PlatformKind::Headless) {}
+#endif
+
+std::string Application::LanguageOfLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (c == '_' || c == '-' || c == '.' || c == '@') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "c" || code == "posix") return "";
+    return code;
+}
+
+std::string Application::systemLanguage() const {
+    if (languageOverride_) return LanguageOfLocale(*languageOverride_);
+    // The order the C library itself uses to pick the language of messages.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return LanguageOfLocale(value);
+    }
+    return "";
+}
+
+void Application::Quit() {
+    if (platform_ == PlatformKind::Web) return;
+    quitRequested_ = true;
+    if (quitHandler_) quitHandler_();
+}
+
+void Application::OpenURL(const std::string& url) {
+    lastOpenedUrl_ = url;
+    if (urlHandler_)
+        urlHandler_(url);
+    else
+        Log::Info("open the address " + url);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class PlatformKind { Desktop, Web, Headless };
+
+// What the game asks of the program it runs in: which kind of platform it is, the player's
+// language, closing the program and opening a web address. The platform backend sets the kind and
+// installs the handlers; without a backend (tests, `sim`) the requests are only recorded.
+class Application {
+public:
+    static Application& Get();
+
+    PlatformKind platform() const { return platform_; }
+    void SetPlatform(PlatformKind kind) { platform_ = kind; }
+
+    // The system language as a lower-case code ("ru", "en", "de"): the one chosen on the command
+    // line when there is one, else the first set of LC_ALL, LC_MESSAGES and LANG. Empty when none
+    // names a language ("C" and "POSIX" do not).
+    std::string systemLanguage() const;
+    void SetLanguageOverride(std::optional<std::string> code) { languageOverride_ = std::move(code); }
+
+    // A browser page cannot close itself, so on the web this does nothing.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void ClearQuitRequest() { quitRequested_ = false; }
+
+    void OpenURL(const std::string& url);
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+
+    using QuitHandler = std::function<void()>;
+    using UrlHandler = std::function<void(const std::string&)>;
+    void SetQuitHandler(QuitHandler handler) { quitHandler_ = std::move(handler); }
+    void SetUrlHandler(UrlHandler handler) { urlHandler_ = std::move(handler); }
+
+    // The language code of a locale name such as "ru_RU.UTF-8"; empty for "C", "POSIX" or "".
+    static std::string LanguageOfLocale(const std::string& locale);
+
+private:
+    Application();
+
+    PlatformKind platform_;
+    std::optional<std::string> languageOverride_;
+    bool quitRequested_ = false;
+    std::string lastOpenedUrl_;
+    QuitHandler quitHandler_;
+    UrlHandler urlHandler_;
+};
+
+} // namespace engine

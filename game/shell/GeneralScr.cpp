@@ -1,0 +1,310 @@
+#include "game/shell/GeneralScr.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/shell/ini_get.h"
+#include "game/toolkit/UniScrs.h"
+
+#include <algorithm>
+
+namespace holdout {
+
+using engine::GameObject;
+using engine::SettingsStore;
+
+HOLDOUT_REFLECT(GeneralScr) {
+    type.Field("first", &GeneralScr::first);
+    type.Field("IsWeb", &GeneralScr::IsWeb);
+    type.Field("IsMobileVal", &GeneralScr::IsMobileVal);
+    type.Field("Sounds", &GeneralScr::Sounds);
+    type.Field("isSound", &GeneralScr::isSound);
+    type.Field("Almazes", &GeneralScr::Almazes);
+    type.Field("SpellsArray", &GeneralScr::SpellsArray);
+    type.Field("LevelsArray", &GeneralScr::LevelsArray);
+    type.Field("WeaponsLevelsArray", &GeneralScr::WeaponsLevelsArray);
+    type.Field("CountRuns", &GeneralScr::CountRuns);
+    type.Field("IsAdsOn", &GeneralScr::IsAdsOn);
+    type.Field("WeaponsDmgKoefArray", &GeneralScr::WeaponsDmgKoefArray);
+    type.Field("MapYMin", &GeneralScr::MapYMin);
+    type.Field("MapYMax", &GeneralScr::MapYMax);
+    type.Field("lang_os", &GeneralScr::lang_os);
+    type.Field("Money", &GeneralScr::Money);
+    type.Field("Money2", &GeneralScr::Money2);
+    type.Field("BuyArray", &GeneralScr::BuyArray);
+    type.Field("BuyArray2", &GeneralScr::BuyArray2);
+    type.Field("BuyArray3", &GeneralScr::BuyArray3);
+    type.Field("BuyArray4", &GeneralScr::BuyArray4);
+    type.Field("TypeOfBarricade", &GeneralScr::TypeOfBarricade);
+    type.Field("TypeOfBarricade1", &GeneralScr::TypeOfBarricade1);
+    type.Field("TypeOfBarricade2", &GeneralScr::TypeOfBarricade2);
+    type.Field("ReturnMoney1", &GeneralScr::ReturnMoney1);
+    type.Field("ReturnMoney2", &GeneralScr::ReturnMoney2);
+    type.Field("LevelIndex", &GeneralScr::LevelIndex);
+    type.Field("PlayersCount", &GeneralScr::PlayersCount);
+    type.Field("isPaused", &GeneralScr::isPaused);
+    type.Field("HeroObj", &GeneralScr::HeroObj);
+    type.Field("FindedZombies", &GeneralScr::FindedZombies);
+    type.Field("FindedItems", &GeneralScr::FindedItems);
+    type.Field("ID", &GeneralScr::ID);
+    type.Field("HeroObjToCreate", &GeneralScr::HeroObjToCreate);
+    type.Field("BotObj", &GeneralScr::BotObj);
+    type.Field("HeroScins", &GeneralScr::HeroScins);
+    type.Field("PauseObj", &GeneralScr::PauseObj);
+    type.Field("RateUsObj", &GeneralScr::RateUsObj);
+    type.Field("Particle", &GeneralScr::Particle);
+    type.Field("ParticlesObj", &GeneralScr::ParticlesObj);
+    type.Field("DopObjects", &GeneralScr::DopObjects);
+    type.Field("WeaponsSprites", &GeneralScr::WeaponsSprites);
+    type.Field("RewardAdBt", &GeneralScr::RewardAdBt);
+    type.Field("PlayBt", &GeneralScr::PlayBt);
+    type.Field("isMultiplayer", &GeneralScr::isMultiplayer);
+    type.Field("isServer", &GeneralScr::isServer);
+    type.Field("PlayerLeftObj", &GeneralScr::PlayerLeftObj);
+    type.Field("ZombiesB", &GeneralScr::ZombiesB);
+
+    type.Op("PlaySoundS", &GeneralScr::PlaySoundS);
+    type.Op("PlaySound_18", &GeneralScr::PlaySound_18);
+    type.Op("LoadScene", &GeneralScr::LoadScene);
+    type.Op("LoadSceneClient", &GeneralScr::LoadSceneClient);
+    type.Op("LoadSceneClientServer", &GeneralScr::LoadSceneClientServer);
+    type.Op("RestartLevel", &GeneralScr::RestartLevel);
+    type.Op("RestartLevelClient", &GeneralScr::RestartLevelClient);
+    type.Op("Pause", &GeneralScr::Pause);
+    type.Op("GameExit", &GeneralScr::GameExit);
+    type.Op("GetID", &GeneralScr::GetID);
+    type.Op("SetPlayersNumber", &GeneralScr::SetPlayersNumber);
+    type.Op("LogText", &GeneralScr::LogText);
+    type.Op("CreateServer", &GeneralScr::CreateServer);
+    type.Op("CreateClient", &GeneralScr::CreateClient);
+    type.Op("BluetoothOn", &GeneralScr::BluetoothOn);
+    type.Op("BluetoothOff", &GeneralScr::BluetoothOff);
+}
+
+namespace {
+constexpr int kBattleMusic = 0;
+constexpr int kCalmMusic = 1;
+constexpr int kPurchase = 18;
+constexpr int kClick = 25;
+constexpr int kWinTune = 26;
+constexpr int kLoseTune = 27;
+constexpr int kStartMoneySpell = 11;
+constexpr float kStartMoney = 75;
+
+bool IsLevel(const std::string& scene) {
+    return scene.find("Game_level") != std::string::npos;
+}
+bool IsLevelSelection(const std::string& scene) {
+    return scene == "Levels_level";
+}
+
+// The array the store holds under `key`, grown to at least the length the field has now.
+void LoadStoredArray(const std::string& key, std::vector<int>& field) {
+    UniScrs::StoredIntArrayInit(key, static_cast<int>(field.size()));
+    field = UniScrs::StoredIntArrayGet(key);
+}
+} // namespace
+
+// Returning to the menu brings a second "GeneralObj" along; the first one keeps the run's state.
+void GeneralScr::Awake() {
+    world().DontDestroyOnLoad(&gameObject());
+    if (world().FindObjectsOfType<GeneralScr>(true).size() == 1) {
+        first = true;
+    } else if (!first) {
+        world().Destroy(&gameObject());
+    }
+}
+
+void GeneralScr::Start() {
+    if (!first) return;
+    IsWeb = engine::Application::Get().platform() == engine::PlatformKind::Web;
+    world().SetTargetFrameRate(60);
+    SettingsStore& store = SettingsStore::Get();
+    IsAdsOn = store.GetInt("IsAdsOn", 1) == 1;
+    LoadStoredArray("SpellsArray", SpellsArray);
+    LoadStoredArray("LevelsArray", LevelsArray);
+    LoadStoredArray("WeaponsLevelsArray", WeaponsLevelsArray);
+    lang_os = GetLanguage() == "ru" ? "ru" : "en";
+    language = IniParser2::LoadOrReport("lang");
+    Almazes = store.GetInt("Almazes", 0);
+    sceneHandler_ =
+        world().AddSceneLoadedHandler([self = engine::Ref<GeneralScr>(this)](const engine::SceneInfo& scene) {
+            if (self) self->OnSceneLoaded(scene);
+        });
+    CountRuns = store.GetInt("CountRuns", 1);
+    if (CountRuns == 3 && !IsWeb && RateUsObj) RateUsObj->SetActive(true);
+    CountRuns += 1;
+    // Counted without a save: the next write that saves takes it along.
+    store.SetInt("CountRuns", CountRuns);
+    IsMobileVal = false;
+}
+
+void GeneralScr::OnDestroy() {
+    if (sceneHandler_) world().RemoveSceneLoadedHandler(sceneHandler_);
+}
+
+void GeneralScr::Update() {
+    if (!first) return;
+    const std::string& scene = world().activeScene().name;
+    if (IsLevelSelection(scene)) {
+        if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
+    }
+    if (IsLevel(scene)) {
+        // Child 9 of the failure window's panel offers to go on after a rewarded advert.
+        if (GameObject* failed = world().Find("WindowFailedObj(Clone)")) {
+            engine::Transform* panel = failed->transform().GetChild(1);
+            if (engine::Transform* button = panel ? panel->GetChild(9) : nullptr)
+                button->gameObject().SetActive(RewardLoaded());
+        }
+        FindedZombies = UniScrs::FindTransformsWithTag("Zombies");
+        FindedItems.clear();
+        for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
+        isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
+    }
+    ChooseMusic();
+}
+
+// The calm track in the menus and between waves, the battle track during a wave. A track that is
+// playing goes on, and the win and failure tunes are never cut short.
+void GeneralScr::ChooseMusic() {
+    auto& audio = world().RequireSystem<engine::AudioSystem>();
+    if (!isSound) {
+        audio.StopAllMusic(0);
+        return;
+    }
+    const std::string& scene = world().activeScene().name;
+    int chosen = !IsLevel(scene) || IsBetweenWaves() ? kCalmMusic : kBattleMusic;
+    const auto* track = Sound(chosen);
+    if (!track) return;
+    for (int playing : {chosen, kWinTune, kLoseTune})
+        if (const auto* clip = Sound(playing); clip && audio.IsPlayingAsMusic(*clip)) return;
+    audio.StopAllMusic();
+    audio.PlayMusic(*track, 1, true, true);
+}
+
+const engine::Asset<engine::SoundClip>* GeneralScr::Sound(int index) const {
+    if (index < 0 || index >= static_cast<int>(Sounds.size()) || !Sounds[static_cast<size_t>(index)]) {
+        engine::Log::WarningOnce("GeneralScr.Sound." + std::to_string(index),
+                                 "GeneralScr on '" + gameObject().name() + "': the sound list has no clip " +
+                                     std::to_string(index) + " (it holds " + std::to_string(Sounds.size()) +
+                                     " entries)");
+        return nullptr;
+    }
+    return &Sounds[static_cast<size_t>(index)];
+}
+
+void GeneralScr::PlaySound(int index) {
+    if (!isSound) return;
+    if (const auto* clip = Sound(index)) world().RequireSystem<engine::AudioSystem>().PlaySound(*clip);
+}
+
+void GeneralScr::PlaySoundS(const std::string& index) {
+    auto number = UniScrs::ParseDecimal(index);
+    if (!number) {
+        engine::Log::Warning("GeneralScr.PlaySoundS: \"" + index + "\" is not a sound number");
+        return;
+    }
+    PlaySound(*number);
+}
+
+void GeneralScr::PlaySound_18() {
+    PlaySound(kPurchase);
+}
+
+// Kept playing across the scene load that usually follows.
+void GeneralScr::Click() {
+    if (!isSound) return;
+    if (const auto* clip = Sound(kClick))
+        world().RequireSystem<engine::AudioSystem>().PlaySound(*clip, 1, true);
+}
+
+void GeneralScr::LoadScene(const std::string& _Scene) {
+    Click();
+    world().LoadScene(_Scene);
+}
+
+void GeneralScr::LoadSceneClient() {
+    Click();
+    world().LoadScene(isMultiplayer && !isServer ? "Main_level" : "Levels_level");
+}
+
+void GeneralScr::LoadSceneClientServer() {
+    LoadSceneClient();
+}
+
+void GeneralScr::RestartLevel() {
+    Click();
+    world().LoadScene(world().activeScene().index);
+}
+
+void GeneralScr::RestartLevelClient() {
+    RestartLevel();
+}
+
+void GeneralScr::Pause() {
+    Click();
+    if (!PauseObj) {
+        engine::Log::WarningOnce("GeneralScr.PauseObj", "GeneralScr on '" + gameObject().name() +
+                                                            "': no pause window template (PauseObj) is set");
+        return;
+    }
+    // A scale of 0 keeps the template's own.
+    UniScrs::CreateUIObject(*PauseObj, {0, 0, 0}, 0, {0, 0, 0});
+}
+
+void GeneralScr::GameExit() {
+    Click();
+    engine::Application::Get().Quit();
+}
+
+uint16_t GeneralScr::GetID() {
+    return ++ID;
+}
+
+std::string GeneralScr::GetLanguage() {
+    return engine::Application::Get().systemLanguage() == "ru" ? "ru" : "en";
+}
+
+void GeneralScr::SetPlayersNumber(const std::string& numb) {
+    auto number = UniScrs::ParseDecimal(numb);
+    if (!number) {
+        engine::Log::Warning("GeneralScr.SetPlayersNumber: \"" + numb + "\" is not a number of players");
+        return;
+    }
+    PlayersCount = *number;
+}
+
+void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
+    if (IsLevel(scene.name)) PrepareLevel();
+    if (IsLevelSelection(scene.name)) PrepareLevelSelection();
+}
+
+void GeneralScr::PrepareLevel() {
+    ID = 0;
+    Money = 0;
+    Money2 = 0;
+    if (SpellsArray.size() > kStartMoneySpell && SpellsArray[kStartMoneySpell] == 1) {
+        Money = kStartMoney;
+        Money2 = kStartMoney;
+    }
+    HeroObj = world().Find("Hero1Obj");
+    for (auto* array : {&BuyArray, &BuyArray2, &BuyArray3, &BuyArray4})
+        std::fill_n(array->begin(), std::min(array->size(), BuyArray.size()), 0);
+    isPaused = false;
+}
+
+void GeneralScr::PrepareLevelSelection() {
+    RewardAdBt = world().Find("VideoAdsBt");
+    if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
+    static const char* const kHeadings[] = {"50", "51", "84", "85"};
+    if (PlayersCount < 1 || PlayersCount > 4) return;
+    GameObject* heading = world().Find("LevelsTx");
+    auto* label = heading ? heading->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    label->text = ini_get::LanguageText(language.get(), lang_os, kHeadings[PlayersCount - 1]);
+}
+
+} // namespace holdout

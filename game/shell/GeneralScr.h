@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "game/shell/IniParser2.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace holdout {
+
+// The one global controller on "GeneralObj": it lives from the menu to the end of the program and
+// holds everything that outlives a scene (balance, stored arrays, language table, sound list), the
+// per-level money and purchase arrays the level's behaviours share, and the scene-switching, pause,
+// exit and sound operations the interface calls by name.
+class GeneralScr : public engine::Behaviour {
+public:
+    // --- persistence and platform
+    bool first = false;
+    bool IsWeb = false;
+    bool IsMobileVal = false;
+
+    // --- sound: the global list played by index (docs/sounds.md)
+    std::vector<engine::Asset<engine::SoundClip>> Sounds;
+    bool isSound = true;
+
+    // --- mirrors of the stored progress
+    int Almazes = 0;
+    std::vector<int> SpellsArray = std::vector<int>(30);
+    std::vector<int> LevelsArray = std::vector<int>(10);
+    std::vector<int> WeaponsLevelsArray = std::vector<int>(20);
+    int CountRuns = 0;
+    bool IsAdsOn = false;
+
+    // --- constants
+    std::vector<float> WeaponsDmgKoefArray{0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.3f};
+    float MapYMin = -350;
+    float MapYMax = -100;
+
+    // --- language
+    std::string lang_os = "en";
+    // Null when the table could not be read: labels then show their key.
+    std::unique_ptr<IniParser2> language;
+
+    // --- level state, reset at each level load
+    float Money = 0;
+    float Money2 = 0;
+    std::vector<int> BuyArray = std::vector<int>(20);
+    std::vector<int> BuyArray2 = std::vector<int>(20);
+    std::vector<int> BuyArray3 = std::vector<int>(20);
+    std::vector<int> BuyArray4 = std::vector<int>(20);
+    std::vector<int> TypeOfBarricade = std::vector<int>(4);
+    int TypeOfBarricade1 = 0;
+    int TypeOfBarricade2 = 0;
+    int ReturnMoney1 = 0;
+    int ReturnMoney2 = 0;
+    int LevelIndex = 0;
+    int PlayersCount = 1;
+    bool isPaused = false;
+    engine::Ref<engine::GameObject> HeroObj;
+    std::vector<engine::Ref<engine::Transform>> FindedZombies;
+    std::vector<engine::Ref<engine::GameObject>> FindedItems;
+    uint16_t ID = 0;
+
+    // --- templates and interface references (scene data)
+    engine::Ref<engine::GameObject> HeroObjToCreate;
+    engine::Ref<engine::GameObject> BotObj;
+    std::vector<engine::Asset<engine::SkeletonData>> HeroScins;
+    engine::Ref<engine::GameObject> PauseObj;
+    engine::Ref<engine::GameObject> RateUsObj;
+    engine::Ref<engine::GameObject> Particle;
+    std::vector<engine::Ref<engine::GameObject>> ParticlesObj;
+    std::vector<engine::Ref<engine::GameObject>> DopObjects;
+    std::vector<engine::Asset<engine::Sprite>> WeaponsSprites;
+    engine::Ref<engine::GameObject> RewardAdBt;
+    engine::Ref<engine::GameObject> PlayBt;
+
+    // --- two-device play: dormant, nothing switches it on
+    bool isMultiplayer = false;
+    bool isServer = false;
+    engine::Ref<engine::GameObject> PlayerLeftObj;
+    std::vector<engine::Ref<engine::GameObject>> ZombiesB;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void PlaySound(int index);
+    void PlaySoundS(const std::string& index);
+    void PlaySound_18();
+    void LoadScene(const std::string& _Scene);
+    void LoadSceneClient();
+    void LoadSceneClientServer();
+    void RestartLevel();
+    void RestartLevelClient();
+    void Pause();
+    void GameExit();
+    uint16_t GetID();
+    static std::string GetLanguage();
+    bool CheckIfMobile() const { return false; }
+    void SetPlayersNumber(const std::string& numb);
+    void LogText(const std::string&) {}
+    // The Bluetooth transport is a plug-in that is not part of this build, so the two-device entry
+    // points have nothing to start or stop.
+    void CreateServer() {}
+    void CreateClient() {}
+    void BluetoothOn() {}
+    void BluetoothOff() {}
+
+    void OnSceneLoaded(const engine::SceneInfo& scene);
+
+private:
+    void Click();
+    const engine::Asset<engine::SoundClip>* Sound(int index) const;
+    void PrepareLevel();
+    void PrepareLevelSelection();
+    void ChooseMusic();
+    // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
+    // until then no advert is ever ready.
+    bool RewardLoaded() const { return false; }
+    // The level is counting down between waves: an object "GameManager" exists and its wave
+    // manager's TimeToWave is above 0. Completed with the wave manager.
+    bool IsBetweenWaves() const { return false; }
+
+    int sceneHandler_ = 0;
+};
+
+} // namespace holdout
