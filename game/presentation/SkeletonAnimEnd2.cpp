@@ -11,26 +11,13 @@ HOLDOUT_REFLECT(SkeletonAnimEnd2) {
     type.Field("_GeneralScr", &SkeletonAnimEnd2::_GeneralScr);
 }
 
-namespace {
-
-// The controller's flags are read through its registered fields, so this figure does not depend
-// on the shell's code; a controller without them is a single-device game.
-bool Flag(const engine::Behaviour& controller, std::string_view field) {
-    const engine::TypeInfo* type = controller.type();
-    std::optional<std::string> text = type ? type->ReadFieldText(controller, field) : std::nullopt;
-    return text && *text == "true";
-}
-
-} // namespace
-
 void SkeletonAnimEnd2::Start() {
     engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr =
-        general ? dynamic_cast<engine::Behaviour*>(general->GetComponentByTypeName("GeneralScr")) : nullptr;
+    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
 }
 
 bool SkeletonAnimEnd2::OnClient() const {
-    return _GeneralScr && Flag(*_GeneralScr, "isMultiplayer") && !Flag(*_GeneralScr, "isServer");
+    return _GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer;
 }
 
 void SkeletonAnimEnd2::Update() {

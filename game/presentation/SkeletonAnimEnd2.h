@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shell/GeneralScr.h"
 
 namespace holdout {
 
@@ -13,7 +14,7 @@ class SkeletonAnimEnd2 : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> ObjToCreate;
     // The global controller on "GeneralObj", found when this first becomes active.
-    engine::Ref<engine::Behaviour> _GeneralScr;
+    engine::Ref<GeneralScr> _GeneralScr;
 
     void Start() override;
     void Update() override;

@@ -4,22 +4,14 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "game/presentation/SkeletonAnimEnd2.h"
+#include "engine/data/SettingsStore.h"
+#include "game/shell/GeneralScr.h"
 #include "tests/engine/anim/AnimFixture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 namespace holdout {
-
-// Stands in for the global controller: the figures read its two-device flags by field name.
-class GeneralScr : public engine::Behaviour {
-public:
-    bool isMultiplayer = false;
-    bool isServer = false;
-};
-
-HOLDOUT_REFLECT(GeneralScr) {
-    type.Field("isMultiplayer", &GeneralScr::isMultiplayer).Field("isServer", &GeneralScr::isServer);
-}
 
 namespace {
 
@@ -84,6 +76,8 @@ TEST_F(OneShotFigures, SkeletonAnimEnd2OnATwoDeviceClientOnlyRemovesItself) {
     struct Case {
         bool controller, isMultiplayer, isServer, creates;
     };
+    test::ScratchDir scratch("figures");
+    engine::SettingsStore::Get().SetFile(scratch / "store.json"); // the controller's start-up writes progress
     GameObject* puddle = world.CreateObject("Puddle");
     GameObject* general = world.CreateObject("GeneralObj");
     auto* controller = general->AddComponent<GeneralScr>();
