@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "game/toolkit/Quaternion.h"
 
 #include <array>
@@ -105,6 +106,29 @@ public:
                                float FieldDistance);
     static bool IsPointInField(const engine::GameObject& ObjSee, engine::Vec2 ObjInField, float FieldAngle,
                                float FieldDistance, float ObjSee_AnglePlus);
+
+    // --- pointer picking (UniScrsPointer.cpp): the pointer through the main camera, and the
+    // objects under a point or along a swept box. The pointer hits nothing in the world while it
+    // is over the interface or its press began there.
+    static engine::Vec2 MouseXY();
+    static engine::RaycastHit2D MouseRaycast2D();
+    static engine::Collider2D* MouseCollider2D();
+    static engine::RaycastHit2D BoxCastNotObject(const engine::GameObject* ignoreObject, engine::Vec2 origin,
+                                                 engine::Vec2 size, float angle, engine::Vec2 direction,
+                                                 float distance);
+    static engine::Vec2 ObjectMakeDeltaMouse(const engine::GameObject& obj);
+    static void ObjectMoveToMouse(engine::GameObject& obj, engine::Vec2 delta_mouse, float koef);
+    static engine::GameObject* GetObjectByPointS(engine::Vec2 pos);
+    static engine::GameObject* GetObjectByPointS(engine::Vec2 pos,
+                                                 const std::vector<std::string>& tags_except);
+    static engine::GameObject* GetObjectByPointS(engine::Vec2 pos,
+                                                 const std::vector<std::string>& tags_except,
+                                                 const engine::GameObject& this_object_for_index);
+    static engine::GameObject* GetObjectByPointTag(engine::Vec2 pos,
+                                                   const std::vector<std::string>& tags_need);
+    static engine::GameObject* GetObjectByPoint(const engine::GameObject& this_object, engine::Vec2 pos);
+    static engine::GameObject* GetObjectByPoint(const engine::GameObject& this_object, engine::Vec2 pos,
+                                                const std::vector<std::string>& names_except);
 
     // --- random choice and small helpers (UniScrsRandom.cpp), all from the world's random source
     static int RandomWeightedChoose(const std::vector<float>& weights);
