@@ -1,10 +1,13 @@
 #include "app/PlayCommand.h"
 
 #include "app/Session.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopBackend.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/openal/OpenAlBackend.h"
 #include "engine/render/PngWriter.h"
 
 #include <algorithm>
@@ -58,12 +61,17 @@ int RunPlay(PlayOptions o) {
     engine::Graphics::SetDevice(&backend->device());
     engine::Graphics::SetScreenSize(backend->framebufferSize());
     Session session(o.session); // after the window: the world's textures go before the context does
+    engine::World& world = session.world();
+    // Devices before the first scene, so what it starts is heard and its first frame reads the keys.
+    // Without a sound device the game plays on silently (one warning says so).
+    world.RequireSystem<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
+    auto& input = world.RequireSystem<engine::InputSystem>();
+    input.SetBackend(backend->input());
+    input.LoadControls(engine::ControlsFile::DefaultPath());
     if (auto failure = session.Start(o.scene)) {
         std::fprintf(stderr, "holdout play: %s\n", failure->c_str());
         return 1;
     }
-    engine::World& world = session.world();
-    world.RequireSystem<engine::InputSystem>().SetBackend(backend->input());
     bool saved = true;
     if (o.frames) {
         // A fixed frame time makes a screenshot the same on every machine.
