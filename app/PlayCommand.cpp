@@ -12,12 +12,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
 namespace holdout {
 
 namespace {
+
+// Ctrl+C in the terminal, or a polite kill, closes the game like its window's close button:
+// the frame under way finishes and everything is put away in order.
+volatile std::sig_atomic_t gCloseAsked = 0;
+void AskToClose(int) {
+    gCloseAsked = 1;
+}
+
 struct PlayOptions {
     SessionOptions session;
     std::optional<std::string> scene;
@@ -85,8 +94,10 @@ int RunPlay(PlayOptions o) {
         }
         return saved ? 0 : 1;
     }
+    std::signal(SIGINT, AskToClose);
+    std::signal(SIGTERM, AskToClose);
     double previous = backend->Now();
-    for (;;) {
+    while (!gCloseAsked) {
         double now = backend->Now();
         float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
         previous = now;

@@ -56,6 +56,10 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
         error = "the OpenGL ES context cannot compile the sprite shader: " + backend->device_->errorText();
         return nullptr;
     }
+    // The input is read once a frame; sticky state keeps a press that was let go again before
+    // the next frame (a quick tap of Escape, a short click) until that frame has seen it.
+    glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
+    glfwSetInputMode(window, GLFW_STICKY_MOUSE_BUTTONS, GLFW_TRUE);
     glfwSetWindowUserPointer(window, backend.get());
     glfwSetKeyCallback(window, KeyCallback);
     Application::Get().SetPlatform(PlatformKind::Desktop);
