@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
@@ -25,6 +26,12 @@ namespace {
 volatile std::sig_atomic_t gCloseAsked = 0;
 void AskToClose(int) {
     gCloseAsked = 1;
+}
+
+// The game's own exit button asks the application to quit; closing the window is checked by
+// the frame itself.
+bool KeepPlaying() {
+    return !gCloseAsked && !engine::Application::Get().quitRequested();
 }
 
 struct PlayOptions {
@@ -51,6 +58,8 @@ bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
 }
 
 int RunPlay(PlayOptions o) {
+    std::signal(SIGINT, AskToClose);
+    std::signal(SIGTERM, AskToClose);
     for (auto& entry : o.session.settings)
         if (auto error = ApplySetting(entry)) {
             engine::Log::Error(*error);
@@ -85,7 +94,7 @@ int RunPlay(PlayOptions o) {
     if (o.frames) {
         // A fixed frame time makes a screenshot the same on every machine.
         const float dt = 1.0f / 60.0f;
-        for (long long f = 0; f < *o.frames; ++f) {
+        for (long long f = 0; f < *o.frames && KeepPlaying(); ++f) {
             bool last = f + 1 == *o.frames;
             bool open = engine::FrameLoop::RunFrame(world, *backend, dt, [&] {
                 if (last && o.screenshot) saved = SaveScreenshot(*backend, *o.screenshot);
@@ -94,10 +103,8 @@ int RunPlay(PlayOptions o) {
         }
         return saved ? 0 : 1;
     }
-    std::signal(SIGINT, AskToClose);
-    std::signal(SIGTERM, AskToClose);
     double previous = backend->Now();
-    while (!gCloseAsked) {
+    while (KeepPlaying()) {
         double now = backend->Now();
         float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
         previous = now;

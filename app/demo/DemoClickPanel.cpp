@@ -1,6 +1,7 @@
 #include "app/demo/DemoClickPanel.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
@@ -12,7 +13,8 @@ HOLDOUT_REFLECT(DemoClickPanel) {
     type.Field("Label", &DemoClickPanel::Label)
         .Field("ClickSound", &DemoClickPanel::ClickSound)
         .Field("Clicks", &DemoClickPanel::Clicks)
-        .Op("Clicked", &DemoClickPanel::Clicked);
+        .Op("Clicked", &DemoClickPanel::Clicked)
+        .Op("Quit", &DemoClickPanel::Quit);
 }
 
 namespace holdout {
@@ -23,6 +25,12 @@ void DemoClickPanel::Clicked() {
     if (ClickSound) world().RequireSystem<engine::AudioSystem>().PlaySound(ClickSound);
     std::printf("click %d\n", Clicks);
     std::fflush(stdout);
+}
+
+void DemoClickPanel::Quit() {
+    std::printf("quit\n");
+    std::fflush(stdout);
+    engine::Application::Get().Quit();
 }
 
 } // namespace holdout

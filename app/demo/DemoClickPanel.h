@@ -8,7 +8,8 @@
 
 namespace holdout {
 
-// The target of a demo button: counts the clicks on its label and plays the click sound.
+// The target of the demo buttons: one counts the clicks on its label and plays the click sound,
+// the other quits the game as its exit button does.
 class DemoClickPanel final : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Label;
@@ -16,6 +17,7 @@ public:
     int Clicks = 0;
 
     void Clicked();
+    void Quit();
 };
 
 } // namespace holdout

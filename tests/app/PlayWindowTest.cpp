@@ -98,12 +98,18 @@ protected:
         posix_spawn_file_actions_destroy(&files);
     }
     void Interrupt() { kill(pid_, SIGINT); }
-    // The child's exit code, -1 if a signal ended it.
+    // The child's exit code, -1 if a signal ended it, -2 if it was still running after 30 s
+    // (it is killed when the test ends).
     int Wait() {
         int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        for (int i = 0; i < 600; ++i) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -2;
     }
     int Run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
         Start(args, env);
@@ -148,7 +154,7 @@ TEST_F(PlayWindow, PlayOpensTheSoundDeviceAndSimNeverDoes) {
 
 // The window is 1280x720 at the top-left corner of the screen (no window manager moves it);
 // xdotool speaks window coordinates, origin top-left.
-TEST_F(PlayWindow, TheInputFixtureAnswersRealMouseKeysAndCtrlCEndsPlayCleanly) {
+TEST_F(PlayWindow, TheInputFixtureAnswersRealMouseAndKeysAndItsExitButtonEndsPlay) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xdotool is not installed (Debian package xdotool); real X input cannot be sent";
     Start(fixture, WaveWriter());
@@ -163,8 +169,8 @@ TEST_F(PlayWindow, TheInputFixtureAnswersRealMouseKeysAndCtrlCEndsPlayCleanly) {
     EXPECT_TRUE(
         Xdotool("mousemove 150 570 mousedown 1 sleep 0.1 mousemove 250 570 sleep 0.5 mouseup 1 sleep 0.3"));
     EXPECT_TRUE(Xdotool("mousemove 900 500 key Escape sleep 0.3"));
-    pause(300);
-    Interrupt(); // Ctrl+C in the terminal it was started from
+    // The game's own exit button, 120x50 at the top-right corner: play ends as after GameExit.
+    EXPECT_TRUE(Xdotool("mousemove 1200 40 sleep 0.1 click 1"));
     ASSERT_EQ(Wait(), 0) << ReadAll(output);
     std::string out = ReadAll(output);
     EXPECT_EQ(Count(out, "click 1"), 1u) << out;
@@ -178,6 +184,14 @@ TEST_F(PlayWindow, TheInputFixtureAnswersRealMouseKeysAndCtrlCEndsPlayCleanly) {
     EXPECT_GT(stops[0], 20) << "d walks right\n" << out;
     EXPECT_GT(stops[1], stops[0] + 20) << "the stick walks right\n" << out;
     EXPECT_GT(AudibleBytes(wave), 1000u) << "the click was heard through the device";
+    EXPECT_EQ(Count(out, "quit"), 1u) << out;
+}
+
+TEST_F(PlayWindow, CtrlCEndsPlayCleanly) {
+    Start(fixture, NoSoundCard());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Interrupt(); // as Ctrl+C in the terminal it was started from
+    EXPECT_EQ(Wait(), 0) << ReadAll(output);
 }
 
 } // namespace
