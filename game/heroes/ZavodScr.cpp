@@ -1,0 +1,34 @@
+#include "game/heroes/ZavodScr.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/data/SettingsStore.h"
+
+namespace holdout {
+
+HOLDOUT_REFLECT(ZavodScr) {
+    type.Field("AlmazObj", &ZavodScr::AlmazObj);
+    type.Op("PlusAlmaz", &ZavodScr::PlusAlmaz);
+}
+
+void ZavodScr::Start() {
+    if (auto* general = world().Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    Invoke("PlusAlmaz", kYieldInterval);
+}
+
+// Scheduled afresh each time rather than repeating, so a paused minute is skipped, not postponed.
+void ZavodScr::PlusAlmaz() {
+    if (_GeneralScr && !_GeneralScr->isPaused) {
+        _GeneralScr->Almazes += 1;
+        engine::SettingsStore& store = engine::SettingsStore::Get();
+        store.SetInt("Almazes", _GeneralScr->Almazes);
+        store.Save();
+        if (AlmazObj) {
+            const engine::Vec3 p = transform().position();
+            world().Instantiate(*AlmazObj, {p.x, p.y + 100, p.z}, 0);
+        }
+    }
+    Invoke("PlusAlmaz", kYieldInterval);
+}
+
+} // namespace holdout

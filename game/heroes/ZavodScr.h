@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/shell/GeneralScr.h"
+
+namespace holdout {
+
+// The diamond factory, a placed item: once a minute it adds a diamond to the stored balance and
+// shows one rising from itself. A minute that ends while the game is paused yields nothing.
+class ZavodScr : public engine::Behaviour {
+public:
+    static constexpr float kYieldInterval = 60;
+
+    engine::Ref<GeneralScr> _GeneralScr;
+    engine::Ref<engine::GameObject> AlmazObj;
+
+    void Start() override;
+    void PlusAlmaz();
+};
+
+} // namespace holdout
