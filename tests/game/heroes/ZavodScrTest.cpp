@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/data/DataPaths.h"
+#include "engine/data/SceneFiles.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/ScratchDir.h"
 
 #include <cmath>
@@ -84,6 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FactoryCase{"ThreeAndAHalfMinutes", 0, 0, {{59.5f, 0}, {60.5f, 1}, {210, 3}}},
                       FactoryCase{"PausedFrom59To61", 59, 61, {{61.5f, 0}, {119.5f, 0}, {120.5f, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The packaged rising diamond: a copy appears 100 units over the factory when the minute ends and
+// goes once its one particle has faded.
+TEST(DiamondFactoryScene, ShowsThePackagedRisingDiamondOverTheFactory) {
+    test::ScratchDir scratch{"zavod-scene"};
+    engine::SettingsStore::Get().SetFile(scratch / "settings.json");
+    engine::DataPaths::Get().AddOverlay(HOLDOUT_SOURCE_DIR "/tests/fixtures/shell");
+    engine::DataPaths::Get().AddOverlay(HOLDOUT_SOURCE_DIR "/tests/fixtures");
+    engine::SceneFiles files;
+    engine::World world;
+    world.SetSceneBuilder(&files);
+    ASSERT_FALSE(world.LoadSceneNow("DiamondFactoryLevel"));
+    for (float t = 0; t < 60.2f; t += kStep) world.Frame(kStep);
+    engine::GameObject* shown = world.Find("AlmazRise(Clone)");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->transform().position().y, -50.0f);
+    auto* effect = shown->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->sprite.name, "Diamond");
+    EXPECT_EQ(world.Find("GeneralObj")->GetComponent<GeneralScr>()->Almazes, 1);
+    for (float t = 0; t < 2; t += kStep) world.Frame(kStep);
+    EXPECT_EQ(world.Find("AlmazRise(Clone)"), nullptr);
+    engine::DataPaths::Get().ClearOverlays();
+}
 
 } // namespace
 } // namespace holdout
