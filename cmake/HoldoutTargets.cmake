@@ -32,6 +32,7 @@ function(holdout_module name dir)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
     holdout_warnings(${name})
+    set_property(GLOBAL APPEND PROPERTY HOLDOUT_LIBRARIES ${name})
 endfunction()
 
 # (Plain linker flags rather than CMake's WHOLE_ARCHIVE feature, which refuses a library that
