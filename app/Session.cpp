@@ -46,6 +46,7 @@ Session::Session(const SessionOptions& options) {
     if (options.storeFile) engine::SettingsStore::Get().SetFile(*options.storeFile);
     engine::Application::Get().SetLanguageOverride(options.language);
     engine::Application::Get().ClearQuitRequest();
+    engine::Application::Get().ClearFatalLevelError();
     world_ = std::make_unique<engine::World>();
     world_->random().Seed(options.seed);
     world_->SetSceneBuilder(&scenes_);

@@ -75,6 +75,10 @@ int RunSim(const SimOptions& o) {
     // The game's own exit button ends the run early, as it closes the window when played.
     for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
         world.Frame(dt);
+        if (const auto& fatal = engine::Application::Get().fatalLevelError()) {
+            std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
+            return 1;
+        }
         double t = world.time().time;
         if (o.report && t + 1e-9 >= nextReport) {
             PrintReport(world);

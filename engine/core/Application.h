@@ -32,6 +32,12 @@ public:
     void OpenURL(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
+    // A level that cannot run on its data (a broken wave table) reports here as well as on screen,
+    // so that `holdout sim` can stop with the same message instead of simulating a dead level.
+    void ReportFatalLevelError(std::string message) { fatalLevelError_ = std::move(message); }
+    const std::optional<std::string>& fatalLevelError() const { return fatalLevelError_; }
+    void ClearFatalLevelError() { fatalLevelError_.reset(); }
+
     using QuitHandler = std::function<void()>;
     using UrlHandler = std::function<void(const std::string&)>;
     void SetQuitHandler(QuitHandler handler) { quitHandler_ = std::move(handler); }
@@ -47,6 +53,7 @@ private:
     std::optional<std::string> languageOverride_;
     bool quitRequested_ = false;
     std::string lastOpenedUrl_;
+    std::optional<std::string> fatalLevelError_;
     QuitHandler quitHandler_;
     UrlHandler urlHandler_;
 };

@@ -6,7 +6,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Text.h"
+#include "game/shell/CounterScr.h"
 #include "game/shell/ini_get.h"
+#include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <algorithm>
@@ -252,7 +254,25 @@ void GeneralScr::Pause() {
         return;
     }
     // A scale of 0 keeps the template's own.
-    UniScrs::CreateUIObject(*PauseObj, {0, 0, 0}, 0, {0, 0, 0});
+    GameObject* window = UniScrs::CreateUIObject(*PauseObj, {0, 0, 0}, 0, {0, 0, 0});
+    auto* list = window->GetComponent<GetChilds>();
+    GameObject* kills = list && !list->Childs.empty() ? list->Childs[0].get() : nullptr;
+    auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
+    if (auto killed = WaveManagerNumber("KilledZombies"); counter && killed)
+        counter->TargetNumber = static_cast<float>(*killed);
+}
+
+bool GeneralScr::IsBetweenWaves() const {
+    auto time = WaveManagerNumber("TimeToWave");
+    return time && *time > 0;
+}
+
+std::optional<int> GeneralScr::WaveManagerNumber(const std::string& field) const {
+    GameObject* manager = world().Find("GameManager");
+    engine::Component* scr = manager ? manager->GetComponentByTypeName("GameManagerScr") : nullptr;
+    if (!scr || !scr->type()) return std::nullopt;
+    auto text = scr->type()->ReadFieldText(*scr, field);
+    return text ? UniScrs::ParseDecimal(*text) : std::nullopt;
 }
 
 void GeneralScr::GameExit() {
@@ -291,6 +311,8 @@ void GeneralScr::PrepareLevel() {
         Money2 = kStartMoney;
     }
     HeroObj = world().Find("Hero1Obj");
+    GameObject* manager = world().Find("GameManager");
+    _GameManagerScr = manager ? manager->GetComponentByTypeName("GameManagerScr") : nullptr;
     for (auto* array : {&BuyArray, &BuyArray2, &BuyArray3, &BuyArray4})
         std::fill_n(array->begin(), std::min(array->size(), BuyArray.size()), 0);
     isPaused = false;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     int PlayersCount = 1;
     bool isPaused = false;
     engine::Ref<engine::GameObject> HeroObj;
+    // The wave manager (GameManagerScr) of the level, or none. Its library is built on this one, so
+    // the controller reads its fields by name.
+    engine::Ref<engine::Component> _GameManagerScr;
     std::vector<engine::Ref<engine::Transform>> FindedZombies;
     std::vector<engine::Ref<engine::GameObject>> FindedItems;
     uint16_t ID = 0;
@@ -129,8 +133,10 @@ private:
     // until then no advert is ever ready.
     bool RewardLoaded() const { return false; }
     // The level is counting down between waves: an object "GameManager" exists and its wave
-    // manager's TimeToWave is above 0. Completed with the wave manager.
-    bool IsBetweenWaves() const { return false; }
+    // manager's TimeToWave is above 0.
+    bool IsBetweenWaves() const;
+    // A whole-number field of the wave manager on "GameManager"; nothing without one.
+    std::optional<int> WaveManagerNumber(const std::string& field) const;
 
     int sceneHandler_ = 0;
 };
