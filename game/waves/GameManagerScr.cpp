@@ -191,7 +191,10 @@ std::string GameManagerScr::WaveTitle() const {
     return ini_get::LanguageText(language, lang, "60") + " " + std::to_string(CurrentWave);
 }
 
+// The countdown's last tick and the wave's start fall on the same second; when the wave has
+// started first, the tick has nothing left to count and TimeToWave stays 0 while the wave runs.
 void GameManagerScr::CheckTimeToWave() {
+    if (TimeToWave <= 0) return;
     TimeToWave -= 1;
     if (TimeToWave <= 0) return;
     Invoke("CheckTimeToWave", 1);
