@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/toolkit/GetChilds.h"
@@ -191,6 +192,29 @@ TEST_F(WaveManager, DropBoxesFallOnlyInTheirWavesAndNotWhilePaused) {
     EXPECT_EQ(at.y, 1400);
     EXPECT_GE(at.x, -1000);
     EXPECT_LE(at.x, 2700);
+}
+
+TEST_F(WaveManager, MusicIsCalmInTheCountdownBattleInTheWaveAndTheWinTuneAfterTheLast) {
+    Write(
+        "scenes/Loud_Game_level.json",
+        R"({ "extends": "Waves_Game_level", "objects": [ { "name": "GeneralObj", "components": [ { "type": "GeneralScr", "isSound": true, "Sounds": ["@sounds/ShellBattle", "@sounds/ShellCalm", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellBlip", "@sounds/ShellWin", "@sounds/ShellLose", "@sounds/ShellBlip", "@sounds/ShellBlip"] } ] } ] })");
+    Start("Loud_Game_level");
+    auto& audio = world->RequireSystem<engine::AudioSystem>();
+    auto playing = [&](int index) {
+        return audio.IsPlayingAsMusic(controller().Sounds[static_cast<size_t>(index)]);
+    };
+    Frames(1);
+    EXPECT_TRUE(playing(1)) << "calm while counting down";
+    Seconds(1);
+    EXPECT_TRUE(playing(0)) << "battle during the wave";
+    for (int f = 0; f < 60 * 60 && !manager().isWin; ++f) {
+        Frames(1);
+        KillAll("Zombies");
+    }
+    ASSERT_TRUE(manager().isWin);
+    Frames(2);
+    EXPECT_TRUE(playing(26));
+    EXPECT_FALSE(playing(0));
 }
 
 } // namespace
