@@ -7,6 +7,8 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
+#include "game/shell/SoundList.h"
+#include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
@@ -87,12 +89,6 @@ HOLDOUT_REFLECT(GeneralScr) {
 }
 
 namespace {
-constexpr int kBattleMusic = 0;
-constexpr int kCalmMusic = 1;
-constexpr int kPurchase = 18;
-constexpr int kClick = 25;
-constexpr int kWinTune = 26;
-constexpr int kLoseTune = 27;
 constexpr int kStartMoneySpell = 11;
 constexpr float kStartMoney = 75;
 
@@ -178,10 +174,10 @@ void GeneralScr::ChooseMusic() {
         return;
     }
     const std::string& scene = world().activeScene().name;
-    int chosen = !IsLevel(scene) || IsBetweenWaves() ? kCalmMusic : kBattleMusic;
+    int chosen = !IsLevel(scene) || IsBetweenWaves() ? SoundList::CalmMusic : SoundList::BattleMusic;
     const auto* track = Sound(chosen);
     if (!track) return;
-    for (int playing : {chosen, kWinTune, kLoseTune})
+    for (int playing : {chosen, SoundList::WinTune, SoundList::LoseTune})
         if (const auto* clip = Sound(playing); clip && audio.IsPlayingAsMusic(*clip)) return;
     audio.StopAllMusic();
     audio.PlayMusic(*track, 1, true, true);
@@ -213,13 +209,13 @@ void GeneralScr::PlaySoundS(const std::string& index) {
 }
 
 void GeneralScr::PlaySound_18() {
-    PlaySound(kPurchase);
+    PlaySound(SoundList::Purchase);
 }
 
 // Kept playing across the scene load that usually follows.
 void GeneralScr::Click() {
     if (!isSound) return;
-    if (const auto* clip = Sound(kClick))
+    if (const auto* clip = Sound(SoundList::Click))
         world().RequireSystem<engine::AudioSystem>().PlaySound(*clip, 1, true);
 }
 

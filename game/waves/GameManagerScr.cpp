@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
@@ -54,9 +55,6 @@ HOLDOUT_REFLECT(GameManagerScr) {
 }
 
 namespace {
-constexpr int kWinTune = 26;
-constexpr int kLoseTune = 27;
-constexpr int kDropBoxFalls = 28;
 constexpr size_t kZombieRows = 5;
 constexpr int kLongestPause = 30;
 constexpr int kWinBonus = 100;
@@ -260,7 +258,7 @@ void GameManagerScr::PlayTune(int sound) {
 
 void GameManagerScr::Victory() {
     if (isWin) return;
-    PlayTune(kWinTune);
+    PlayTune(SoundList::WinTune);
     isWin = true;
     int level = _GeneralScr ? _GeneralScr->LevelIndex : 0;
     AlmazesCollected = static_cast<float>(KilledZombies / kKillsPerDiamond);
@@ -297,7 +295,7 @@ void GameManagerScr::CheckHeroes() {
 }
 
 void GameManagerScr::Failure() {
-    PlayTune(kLoseTune);
+    PlayTune(SoundList::LoseTune);
     isDef = true;
     bool waveBonus = _GeneralScr && _GeneralScr->SpellsArray.size() > kWaveBonusSpell &&
                      _GeneralScr->SpellsArray[kWaveBonusSpell] == 1;
@@ -331,7 +329,7 @@ void GameManagerScr::DropBoxEvent() {
         GoodDropBoxesChance.push_back(DropBoxChance(*box.DropBxObj));
     }
     if (GoodDropBoxes.empty()) return;
-    if (_GeneralScr) _GeneralScr->PlaySound(kDropBoxFalls);
+    if (_GeneralScr) _GeneralScr->PlaySound(SoundList::DropBoxFalls);
     const DropboxStruct& chosen =
         GoodDropBoxes[static_cast<size_t>(UniScrs::RandomWeightedChoose(GoodDropBoxesChance))];
     float x = world().random().Range(-1000.0f, 2700.0f);
