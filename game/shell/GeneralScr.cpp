@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/SoundList.h"
-#include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
@@ -254,21 +253,18 @@ void GeneralScr::Pause() {
     auto* list = window->GetComponent<GetChilds>();
     GameObject* kills = list && !list->Childs.empty() ? list->Childs[0].get() : nullptr;
     auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
-    if (auto killed = WaveManagerNumber("KilledZombies"); counter && killed)
-        counter->TargetNumber = static_cast<float>(*killed);
+    if (WaveManagerBase* manager = LevelWaveManager(); counter && manager)
+        counter->TargetNumber = static_cast<float>(manager->KilledZombies);
 }
 
 bool GeneralScr::IsBetweenWaves() const {
-    auto time = WaveManagerNumber("TimeToWave");
-    return time && *time > 0;
+    WaveManagerBase* manager = LevelWaveManager();
+    return manager && manager->TimeToWave > 0;
 }
 
-std::optional<int> GeneralScr::WaveManagerNumber(const std::string& field) const {
+WaveManagerBase* GeneralScr::LevelWaveManager() const {
     GameObject* manager = world().Find("GameManager");
-    engine::Component* scr = manager ? manager->GetComponentByTypeName("GameManagerScr") : nullptr;
-    if (!scr || !scr->type()) return std::nullopt;
-    auto text = scr->type()->ReadFieldText(*scr, field);
-    return text ? UniScrs::ParseDecimal(*text) : std::nullopt;
+    return manager ? manager->GetComponent<WaveManagerBase>() : nullptr;
 }
 
 void GeneralScr::GameExit() {
@@ -307,8 +303,7 @@ void GeneralScr::PrepareLevel() {
         Money2 = kStartMoney;
     }
     HeroObj = world().Find("Hero1Obj");
-    GameObject* manager = world().Find("GameManager");
-    _GameManagerScr = manager ? manager->GetComponentByTypeName("GameManagerScr") : nullptr;
+    _GameManagerScr = LevelWaveManager();
     for (auto* array : {&BuyArray, &BuyArray2, &BuyArray3, &BuyArray4})
         std::fill_n(array->begin(), std::min(array->size(), BuyArray.size()), 0);
     isPaused = false;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "game/shell/IniParser2.h"
+#include "game/shell/WaveManagerBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,7 +71,7 @@ public:
     engine::Ref<engine::GameObject> HeroObj;
     // The wave manager (GameManagerScr) of the level, or none. Its library is built on this one, so
     // the controller reads its fields by name.
-    engine::Ref<engine::Component> _GameManagerScr;
+    engine::Ref<WaveManagerBase> _GameManagerScr;
     std::vector<engine::Ref<engine::Transform>> FindedZombies;
     std::vector<engine::Ref<engine::GameObject>> FindedItems;
     uint16_t ID = 0;
@@ -135,8 +136,8 @@ private:
     // The level is counting down between waves: an object "GameManager" exists and its wave
     // manager's TimeToWave is above 0.
     bool IsBetweenWaves() const;
-    // A whole-number field of the wave manager on "GameManager"; nothing without one.
-    std::optional<int> WaveManagerNumber(const std::string& field) const;
+    // The wave manager on "GameManager", or null when the scene has none.
+    WaveManagerBase* LevelWaveManager() const;
 
     int sceneHandler_ = 0;
 };

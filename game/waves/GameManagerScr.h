@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/shell/IniParser2.h"
+#include "game/shell/WaveManagerBase.h"
 #include "game/waves/DropboxStruct.h"
 #include "game/waves/SpawnPointScr.h"
 
@@ -17,8 +18,9 @@ class GeneralScr;
 
 // Runs one level on "GameManager": the countdown, the waves handed to the first spawn points, the
 // pauses between them, victory after the last one, failure when no hero is left, and the drop boxes
-// falling from the sky. Everything periodic is a delayed call by name on itself.
-class GameManagerScr : public engine::Behaviour {
+// falling from the sky. Everything periodic is a delayed call by name on itself. TimeToWave and
+// KilledZombies come from WaveManagerBase, which the controller reads.
+class GameManagerScr : public WaveManagerBase {
 public:
     std::string WavesFileName = "WavesArray";
     std::vector<DropboxStruct> DropBoxesList;
@@ -37,10 +39,8 @@ public:
     std::vector<int> Zomb4ToSpawn;
     std::vector<int> Zomb5ToSpawn;
     int CurrentWave = 1;
-    int TimeToWave = 1;
     int SumZombies = 0;
     int MaxSumZombies = 0;
-    int KilledZombies = 0;
     bool isWin = false;
     bool isDef = false;
     std::vector<engine::Ref<engine::GameObject>> Heroes;
