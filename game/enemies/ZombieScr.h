@@ -1,21 +1,93 @@
 #pragma once
 
+#include "engine/anim/EventData.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "game/presentation/OverridableBehaviour.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace holdout {
 
-// The brain of one zombie. So far it holds what its walker reads: the kind, which decides
-// whether contacts push it, and the animation a contact starts.
+class GameManagerScr;
+class GeneralScr;
+class MovingAvoidObject;
+
+// The brain of one zombie: picks the nearest living hero, walks there through its mover while
+// keeping apart from other zombies, attacks in range (the blow lands on the animation's "Attack"
+// event), reacts to hits, and at zero health leaves its remains and pays both purses. Its
+// destruction counts the kill in the wave manager.
 class ZombieScr : public ScheduledBehaviour<ZombieScr> {
 public:
     // The kind that stands its ground: contacts neither push it nor make it attack.
     static constexpr uint8_t kUnpushableType = 17;
 
     uint8_t TypeZombie = 1;
+    std::string IdleAnim;
+    std::string WalkAnim;
     std::string AttackAnim;
+    std::string ShootAnim;
+    std::string SpellAnim;
+    float WalkSpeed = 2;
+    float AttackDistance = 50;
+    float ZombiesDistance = 10;
+    float MaxHp = 6;
+    float Hp = 0;
+    float Dmg = 1;
+    float DmgPower = 200;
+    bool isBig = false;
+    bool isHaveScines = false;
+    std::vector<std::string> RandomScins;
+    int32_t ScinIndex = 0;
+    engine::Ref<engine::Transform> target;
+    engine::Ref<engine::GameObject> ZombieDie;
+    engine::Ref<engine::GameObject> Blood;
+    bool CanMove = true;
+    engine::Vec3 Point;
+    int32_t Timer = 0;
+    engine::Ref<holdout::GeneralScr> GeneralScr;
+    std::vector<engine::Ref<engine::GameObject>> Heroes;
+    bool isMig = false;
+    int32_t MaxStopTime = 15;
+    int32_t StopTime = 0;
+    float DeltaYCenter = 0;
+    engine::Vec3 DeltaXYCenter;
+    engine::Vec3 PrevPos;
+    engine::Ref<MovingAvoidObject> _MovingAvoidObject;
+    engine::Ref<engine::Transform> Me;
+    const engine::EventData* eventData = nullptr;
+    float SqrZombiesDistance = 0;
+    float SqrAttackDistance = 0;
+    engine::Ref<engine::GameObject> BloodObj;
+    std::vector<engine::Asset<engine::Sprite>> BloodSprs;
+    engine::Ref<engine::Transform> BloodFloor;
+    std::vector<engine::Asset<engine::Sprite>> BloodOnFloor;
+    int32_t Cost = 1;
+    engine::Ref<GameManagerScr> GmManagerScr;
+    std::vector<engine::Ref<engine::GameObject>> DopObjs;
+    int32_t MaxSpellCount = 3;
+    int32_t SpellCount = 0;
+    engine::Asset<engine::SoundClip> CryClip;
+    float MinDistance = 0;
+    engine::Ref<engine::GameObject> ObjFinded;
+
+    void Start() override;
+    void UpdateMe() override;
+    void OnDestroy() override;
+
+    engine::Ref<engine::Transform> GetTarget();
+    void BulletHit();
+    void ReturnColor();
+    void CheckPos();
+    void SpellDo();
+    void ZombieCry();
 };
 
 } // namespace holdout

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace holdout {
+
+class HeroScr;
+
+// The on-screen button that confirms a hero's construction preview.
+class BarricadeAcceptScr : public engine::Behaviour {
+public:
+    engine::Ref<HeroScr> parent;
+};
+
+} // namespace holdout

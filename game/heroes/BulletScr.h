@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/render/Sprite.h"
+#include "game/presentation/OverridableBehaviour.h"
+
+#include <vector>
+
+namespace holdout {
+
+// Every projectile: heroes' bullets and grenades and the turrets' bullets. It flies straight
+// along its rotation and hurts the first zombie it touches.
+class BulletScr : public ScheduledBehaviour<BulletScr> {
+public:
+    float Dmg = 1;
+    float Speed = 10;
+    float VisibleOnTime = 0;
+    std::vector<engine::Asset<engine::Sprite>> BulletsSprites;
+    bool IsHeal = false;
+    bool IsOwn = false;
+
+    void CalculateMoveVector();
+};
+
+} // namespace holdout

@@ -1,0 +1,7 @@
+#include "game/heroes/HeroScr.h"
+
+namespace holdout {
+
+void HeroScr::CollectDropBoxes() {}
+
+} // namespace holdout

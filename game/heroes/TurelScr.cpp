@@ -1,0 +1,11 @@
+#include "game/heroes/TurelScr.h"
+
+#include "engine/core/Reflection.h"
+
+namespace holdout {
+
+HOLDOUT_REFLECT(TurelScr) {
+    type.Field("IsFlip", &TurelScr::IsFlip);
+}
+
+} // namespace holdout
