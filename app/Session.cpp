@@ -8,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/FontTextMeasurer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/shell/GeneralScr.h"
 
 #include <charconv>
 
@@ -40,7 +41,7 @@ std::optional<std::string> ApplySetting(const std::string& entry) {
     return std::nullopt;
 }
 
-Session::Session(const SessionOptions& options) {
+Session::Session(const SessionOptions& options) : players_(options.players) {
     auto& paths = engine::DataPaths::Get();
     for (auto& dir : options.dataOverlays) paths.AddOverlay(dir);
     if (options.storeFile) engine::SettingsStore::Get().SetFile(*options.storeFile);
@@ -66,7 +67,24 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
     }
     std::string first = scene ? *scene : (world_->sceneList().empty() ? "" : world_->sceneList().front());
     if (first.empty()) return std::string("scenes/scenes.json: the scene list is empty");
-    return world_->LoadSceneNow(first);
+    // A level is prepared by the global controller that the menu (the first scene) brings along,
+    // as when it is chosen from level selection, so a level is reached through the menu.
+    const bool throughMenu = first.find("Game_level") != std::string::npos && !world_->sceneList().empty() &&
+                             world_->sceneList().front() != first;
+    if (throughMenu) {
+        if (auto error = world_->LoadSceneNow(world_->sceneList().front())) return error;
+        ApplyPlayers();
+        world_->Frame(0);
+    }
+    if (auto error = world_->LoadSceneNow(first)) return error;
+    ApplyPlayers();
+    return std::nullopt;
+}
+
+void Session::ApplyPlayers() {
+    engine::GameObject* general = world_->Find("GeneralObj");
+    if (auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr)
+        controller->PlayersCount = players_;
 }
 
 } // namespace holdout

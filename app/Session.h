@@ -32,6 +32,10 @@ public:
     std::optional<std::string> Start(const std::optional<std::string>& scene);
 
 private:
+    // --players is the number the menu would have set.
+    void ApplyPlayers();
+
+    int players_ = 1;
     engine::SceneFiles scenes_;
     std::unique_ptr<engine::World> world_;
 };

@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include "app/Session.h"
+#include "app/WaveReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
@@ -22,6 +23,7 @@ struct SimOptions {
     std::optional<std::string> dumpFile;
     std::optional<double> dumpEvery;
     bool report = false;
+    bool waves = false;
 };
 
 // One line a simulated second: the scene and how many objects carry each tag.
@@ -72,12 +74,20 @@ int RunSim(const SimOptions& o) {
     const long long frames = o.frames ? *o.frames : static_cast<long long>(std::llround(o.seconds * o.fps));
     double nextDump = o.dumpEvery ? 0.0 : -1.0;
     double nextReport = 0;
+    WaveReport waveReport;
+    // Once the level is decided the demo shows the result a moment longer, then ends.
+    long long framesAfterDecision = -1;
     // The game's own exit button ends the run early, as it closes the window when played.
     for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
         world.Frame(dt);
         if (const auto& fatal = engine::Application::Get().fatalLevelError()) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
             return 1;
+        }
+        if (o.waves) {
+            waveReport.Observe(world);
+            if (waveReport.decided() && framesAfterDecision < 0) framesAfterDecision = std::llround(o.fps);
+            if (framesAfterDecision >= 0 && framesAfterDecision-- == 0) break;
         }
         double t = world.time().time;
         if (o.report && t + 1e-9 >= nextReport) {
@@ -99,6 +109,7 @@ int RunSim(const SimOptions& o) {
             return 2;
         }
     }
+    if (o.waves) waveReport.Finish(world);
     if (o.report) std::printf("simulated %.2f s in %lld frames\n", world.time().time, frames);
     return 0;
 }
@@ -118,6 +129,8 @@ void AddSimCommand(CLI::App& app) {
                     "With --dump: JSON lines, one state every S simulated seconds")
         ->check(CLI::PositiveNumber);
     sim->add_flag("--report", options->report, "Print a line every simulated second");
+    sim->add_flag("--waves", options->waves,
+                  "Print a line per wave of a level and its result; stop a second after it is decided");
     sim->callback([options] {
         int code = RunSim(*options);
         if (code != 0) throw CLI::RuntimeError(code);
