@@ -6,7 +6,11 @@
 namespace holdout {
 
 HOLDOUT_REFLECT(BarricadeAcceptScr) {
-    type.Field("parent", &BarricadeAcceptScr::parent);
+    type.Field("parent", &BarricadeAcceptScr::parent).Op("OnClick", &BarricadeAcceptScr::OnClick);
+}
+
+void BarricadeAcceptScr::OnClick() {
+    if (parent) parent->ConstructOk();
 }
 
 } // namespace holdout

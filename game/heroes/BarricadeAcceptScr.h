@@ -11,6 +11,9 @@ class HeroScr;
 class BarricadeAcceptScr : public engine::Behaviour {
 public:
     engine::Ref<HeroScr> parent;
+
+    // Bound to the button's click.
+    void OnClick();
 };
 
 } // namespace holdout

@@ -96,6 +96,8 @@ public:
     // Construction (HeroConstruction.cpp).
     void SetConstruct(int Index);
     void ConstructOk();
+    // A preview hangs on the hero and has not been confirmed or expired yet.
+    bool CarriesPreview() const;
 
     // Weapons (HeroWeapons.cpp).
     void Shoot();
