@@ -68,7 +68,10 @@ void DropBoxScr::StartMig() {
     Invoke("StartMig", kBlinkInterval);
 }
 
+// A box collected in this frame is gone already, though its object stays until the end of the
+// frame.
 void DropBoxScr::SelfDestroy() {
+    if (gameObject().destroyQueued()) return;
     if (_GeneralScr) _GeneralScr->PlaySound(SoundList::Break);
     PuffAbove();
     world().Destroy(&gameObject());
@@ -76,6 +79,7 @@ void DropBoxScr::SelfDestroy() {
 
 // Collected: the content icon pops out of the box at twice its size.
 void DropBoxScr::Destroy() {
+    if (gameObject().destroyQueued()) return;
     PuffAbove();
     if (_GeneralScr && !_GeneralScr->DopObjects.empty() && _GeneralScr->DopObjects[0]) {
         const engine::Vec3 p = transform().position();

@@ -83,7 +83,10 @@ void PlacedBlock::StartMig() {
     Invoke("StartMig", kBlinkInterval);
 }
 
+// A preview confirmed or cancelled in this frame is gone already, though its object stays until
+// the end of the frame.
 void PlacedBlock::SelfDestroy() {
+    if (gameObject().destroyQueued()) return;
     if (_GeneralScr) _GeneralScr->PlaySound(SoundList::Break);
     if (HeroScr* hero = Carrier())
         if (hero->BarricadeAcceptObj) hero->BarricadeAcceptObj->SetActive(false);

@@ -91,12 +91,15 @@ TEST_F(DropBox, BlinksFromTwentySecondsAndGoesAtTwentyFour) {
 }
 
 // Collected, the box goes with a puff and its content icon pops out at twice its size and with
-// its turn.
+// its turn, once, even when it is also collected again or expires in the same frame.
 TEST_F(DropBox, CollectedItsIconPopsOutAtTwiceItsSize) {
     DropBoxScr& box = Landed({300, -280, 0});
     box.Destroy();
+    box.Destroy();
+    box.SelfDestroy();
     Frames(1);
     EXPECT_EQ(Count("DropBox(Clone)"), 0u);
+    EXPECT_FALSE(Heard(SoundList::Break));
     EXPECT_EQ(Count("ConstructPuff(Clone)"), 2u) << "landing and collection";
     engine::GameObject* icon = world->Find("DropBoxIcon(Clone)");
     ASSERT_NE(icon, nullptr);

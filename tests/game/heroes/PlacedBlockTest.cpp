@@ -107,13 +107,17 @@ TEST_F(Preview, BlinksFromTenSecondsAndGoesAtFifteen) {
     EXPECT_EQ(Count("ItemBarricade(Clone)"), 0u);
 }
 
-TEST_F(Preview, ConfirmedJustBeforeFifteenSecondsItBuilds) {
-    Start(0);
+// Confirmed at 14.9 s it builds; an expiry falling due in the frame of the confirmation adds
+// neither the break sound nor a second puff.
+TEST_F(Preview, ConfirmedJustBeforeFifteenSecondsItBuildsAndDoesNotExpireToo) {
+    PlacedBlock& preview = Start(0);
     Seconds(14.9f);
     hero().ConstructOk();
+    preview.SelfDestroy();
     Seconds(0.5f);
     EXPECT_EQ(Count("ItemBarricade(Clone)"), 1u);
     EXPECT_FALSE(Heard(SoundList::Break));
+    EXPECT_EQ(Count("ConstructPuff(Clone)"), 1u);
 }
 
 // A part of the preview takes on the colour scheme of the preview's own material.
