@@ -18,16 +18,20 @@ namespace test {
 // items of kinds 0-4 (barricade previews hang without mirroring, 20 below the hero; the turret's
 // mirrors itself; the factory's hangs 150 to the left and 300 to the right); the confirm button
 // "BarricadeOkBt1"; "Crate", a 40 x 40 blocker parked far away. The packaged layers apply.
+// "DropBoxLevel" adds a wave manager that never starts its wave and drops "DropBoxUnlikely"
+// (weight 0) or "DropBoxDud" (weight 1), boxes of a content nobody takes.
 class ConstructField : public GameWorld {
 protected:
     ConstructField() : GameWorld("construct") {}
 
-    void SetUp() override {
+    void SetUp() override { Open("ConstructField"); }
+
+    void Open(const std::string& scene) {
         UseData({HOLDOUT_SOURCE_DIR "/tests/fixtures/heroes", HOLDOUT_SOURCE_DIR "/tests/fixtures/shell"});
         engine::PhysicsSettings::Get().LoadFromData();
         world = std::make_unique<engine::World>();
         world->SetSceneBuilder(&scenes);
-        auto error = world->LoadSceneNow("ConstructField");
+        auto error = world->LoadSceneNow(scene);
         ASSERT_FALSE(error) << *error;
         // What the heroes' own set-up links them with.
         for (holdout::HeroScr* h : {&hero(), &partner()}) {

@@ -4,7 +4,7 @@
 #include "game/shell/SoundList.h"
 #include "tests/game/heroes/ConstructField.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace holdout {
 namespace {
@@ -108,6 +108,26 @@ TEST_F(DropBox, CollectedItsIconPopsOutAtTwiceItsSize) {
     EXPECT_FLOAT_EQ(icon->transform().localScale().y, 1.5f);
     EXPECT_NEAR(icon->transform().rotation(), 10, 1e-4);
     EXPECT_FLOAT_EQ(icon->transform().position().y, -260);
+}
+
+class DroppedBoxes : public DropBox {
+protected:
+    void SetUp() override { Open("DropBoxLevel"); }
+};
+
+// The wave manager weighs the box templates of a drop by their own Chance: a template of weight 0
+// never comes down while the other keeps coming every 5 to 8 s and falls from 1400.
+TEST_F(DroppedBoxes, TheWaveManagerWeighsTemplatesByTheirChance) {
+    float highest = -1000;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Frames(1);
+        for (DropBoxScr* box : world->FindObjectsOfType<DropBoxScr>())
+            highest = std::max(highest, box->transform().position().y);
+    }
+    EXPECT_EQ(Count("DropBoxUnlikely(Clone)"), 0u);
+    EXPECT_GE(Count("DropBoxDud(Clone)"), 3u);
+    EXPECT_LE(highest, 1400);
+    EXPECT_GT(highest, 1300);
 }
 
 } // namespace
