@@ -7,6 +7,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
+#include "game/shell/LevelSelectionBase.h"
 #include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
@@ -72,6 +73,7 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Op("PlaySoundS", &GeneralScr::PlaySoundS);
     type.Op("PlaySound_18", &GeneralScr::PlaySound_18);
     type.Op("LoadScene", &GeneralScr::LoadScene);
+    type.Op("LoadGameLevelScene", &GeneralScr::LoadGameLevelScene);
     type.Op("LoadSceneClient", &GeneralScr::LoadSceneClient);
     type.Op("LoadSceneClientServer", &GeneralScr::LoadSceneClientServer);
     type.Op("RestartLevel", &GeneralScr::RestartLevel);
@@ -221,6 +223,19 @@ void GeneralScr::Click() {
 void GeneralScr::LoadScene(const std::string& _Scene) {
     Click();
     world().LoadScene(_Scene);
+}
+
+void GeneralScr::LoadGameLevelScene() {
+    Click();
+    GameObject* levels = world().Find("LevelsBt");
+    auto* selection = levels ? levels->GetComponent<LevelSelectionBase>() : nullptr;
+    auto scene = selection ? selection->LevelSceneName(LevelIndex) : std::nullopt;
+    if (!scene) {
+        engine::Log::Warning("GeneralScr.LoadGameLevelScene: no level " + std::to_string(LevelIndex) +
+                             " on a level list of \"LevelsBt\"");
+        return;
+    }
+    world().LoadScene(*scene);
 }
 
 void GeneralScr::LoadSceneClient() {

@@ -104,6 +104,8 @@ public:
     void PlaySoundS(const std::string& index);
     void PlaySound_18();
     void LoadScene(const std::string& _Scene);
+    // The scene of the level shown on the level-selection screen ("LevelsBt").
+    void LoadGameLevelScene();
     void LoadSceneClient();
     void LoadSceneClientServer();
     void RestartLevel();
@@ -124,8 +126,10 @@ public:
 
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
-private:
+    // The interface click, kept playing across the scene load that may follow.
     void Click();
+
+private:
     const engine::Asset<engine::SoundClip>* Sound(int index) const;
     void PrepareLevel();
     void PrepareLevelSelection();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace holdout {
+
+// Lets a menu be used without a pointer: player 1's or player 2's steering (W/S/A/D, the arrow
+// keys, a gamepad's stick or d-pad) moves a highlight through Buttons, their build key (E, Enter,
+// the gamepad's A) clicks the highlighted button, and the pause key (Escape, Start) clicks
+// CancelButton. The highlight Focus is laid over the chosen button once a key has been used, so
+// pointer players never see it. While a window tagged "Windows" is open outside this menu, the
+// window's own keys are the ones that count.
+class KeyboardMenuScr : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> Buttons;
+    engine::Ref<engine::GameObject> CancelButton;
+    engine::Ref<engine::GameObject> Focus;
+    int index = 0;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool Usable(int button) const;
+    bool CoveredByWindow() const;
+    // -1, 0 or 1: the step asked for this frame, taken once each time a direction is pushed.
+    int StepAsked();
+    void MoveFocus(int step);
+    void ShowFocus();
+    static void Press(engine::GameObject* button);
+
+    bool shown_ = false;
+    bool held_ = false;
+};
+
+} // namespace holdout
