@@ -45,7 +45,8 @@ void ButtonToggle::Select() {
     for (int k = 0; k < tabs; ++k)
         if (auto* tab = strip->GetChild(k)->gameObject().GetComponent<ButtonToggle>()) tab->Toggle(false);
     engine::Transform* pages = Pages();
-    for (int k = 0; pages && k < tabs && k < pages->childCount(); ++k) pages->GetChild(k)->gameObject().SetActive(false);
+    for (int k = 0; pages && k < tabs && k < pages->childCount(); ++k)
+        pages->GetChild(k)->gameObject().SetActive(false);
     Toggle(true);
     if (pages && index < pages->childCount()) pages->GetChild(index)->gameObject().SetActive(true);
 }

@@ -43,9 +43,7 @@ bool KeyboardMenuScr::Usable(int button) const {
 
 bool KeyboardMenuScr::CoveredByWindow() const {
     for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
-        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform()) &&
-            !window->transform().IsChildOf(transform()))
-            return true;
+        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform())) return true;
     return false;
 }
 

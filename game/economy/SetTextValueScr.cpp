@@ -21,10 +21,11 @@ void SetTextValueScr::Start() {
     script_ = Finded ? Finded->GetComponentByTypeName(___Script) : nullptr;
     label_ = gameObject().GetComponent<engine::Text>();
     if (!script_ || !label_)
-        engine::Log::WarningOnce("SetTextValueScr." + gameObject().name(),
-                                 "SetTextValueScr on '" + gameObject().name() + "': " +
-                                     (!label_ ? std::string("no Text label to write in")
-                                              : "no behaviour " + ___Script + " on an object \"" + __Object + "\""));
+        engine::Log::WarningOnce(
+            "SetTextValueScr." + gameObject().name(),
+            "SetTextValueScr on '" + gameObject().name() + "': " +
+                (!label_ ? std::string("no Text label to write in")
+                         : "no behaviour " + ___Script + " on an object \"" + __Object + "\""));
     ShowValue();
 }
 
