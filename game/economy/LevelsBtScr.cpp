@@ -151,8 +151,12 @@ void LevelsBtScr::Buy() {
     unlocked[static_cast<size_t>(index)] = 1;
     _GeneralScr->PlaySound(SoundList::Purchase);
     if (Particle) {
-        GameObject* sparkle = world().Instantiate(*Particle, transform().position(), 0);
+        engine::Vec3 at = transform().position();
+        GameObject* sparkle = world().Instantiate(*Particle, at, 0);
         if (GameObject* canvas = world().Find("Canvas")) sparkle->transform().SetParent(&canvas->transform());
+        // An interface element places itself from its layout when it is made; set afresh, the
+        // position counts as a move of it.
+        sparkle->transform().SetPosition(at);
     }
     UniScrs::StoredIntArraySet("LevelsArray", unlocked);
     auto& store = engine::SettingsStore::Get();

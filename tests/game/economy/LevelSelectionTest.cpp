@@ -105,7 +105,12 @@ TEST_F(LevelSelection, TheExactPriceBuysTheLevelAndTheUnlockSurvivesARestart) {
     EXPECT_FALSE(LockShown());
     EXPECT_TRUE(ButtonOf("PlayBt").interactable);
     EXPECT_TRUE(world->RequireSystem<engine::AudioSystem>().IsPlayingAsSound(controller().Sounds[18]));
-    EXPECT_EQ(world->CountWithName("DiamondSparkle(Clone)"), 1u);
+    // The sparkle rises from the level button.
+    engine::GameObject& sparkle = Object("DiamondSparkle(Clone)");
+    engine::Vec3 button = Object("LevelsBt").transform().position();
+    EXPECT_NEAR(sparkle.transform().position().x, button.x, 0.01f);
+    EXPECT_GT(sparkle.transform().position().y, button.y);
+    EXPECT_LT(sparkle.transform().position().y, button.y + 30);
 
     StartRun();
     EXPECT_EQ(controller().Almazes, 0);
