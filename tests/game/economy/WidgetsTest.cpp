@@ -51,5 +51,14 @@ TEST_F(Widgets, TheUnlockSparkleRisesAFixedStepEachFrameAndGoesAfterItsLifetime)
     EXPECT_EQ(world->CountWithName("DiamondSparkle(Clone)"), 0u);
 }
 
+TEST_F(Widgets, TheExitButtonIsHiddenOnlyInAWebBuild) {
+    for (auto platform : {engine::PlatformKind::Headless, engine::PlatformKind::Web}) {
+        engine::Application::Get().SetPlatform(platform);
+        StartRun();
+        Frames(1);
+        EXPECT_EQ(world->Find("ExitBt") != nullptr, platform != engine::PlatformKind::Web);
+    }
+}
+
 } // namespace
 } // namespace holdout
