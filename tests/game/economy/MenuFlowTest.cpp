@@ -51,6 +51,8 @@ TEST_F(MenuFlow, ClicksLeadFromTheMenuToLevelSelectionAndBack) {
     EXPECT_EQ(world->CountWithName("GeneralObj"), 1u);
     EXPECT_EQ(world->CountWithName("GBtObj"), 1u);
     ExpectChosenPlayers(3);
+    // The labels read the surviving controller's language, not the copy that removed itself.
+    EXPECT_EQ(TextOf("PlayTx"), "PLAY");
 }
 
 TEST_F(MenuFlow, TheKeyboardReachesEveryMenuButton) {
