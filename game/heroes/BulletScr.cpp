@@ -12,7 +12,8 @@ HOLDOUT_REFLECT(BulletScr) {
         .Field("VisibleOnTime", &BulletScr::VisibleOnTime)
         .Field("BulletsSprites", &BulletScr::BulletsSprites)
         .Field("IsHeal", &BulletScr::IsHeal)
-        .Field("IsOwn", &BulletScr::IsOwn);
+        .Field("IsOwn", &BulletScr::IsOwn)
+        .Field("Shooter", &BulletScr::Shooter);
 }
 
 } // namespace holdout

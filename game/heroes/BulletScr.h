@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/presentation/OverridableBehaviour.h"
 
@@ -18,6 +20,8 @@ public:
     std::vector<engine::Asset<engine::Sprite>> BulletsSprites;
     bool IsHeal = false;
     bool IsOwn = false;
+    // The hero that fired it, or none for a turret's bullet.
+    engine::Ref<engine::GameObject> Shooter;
 
     void CalculateMoveVector();
 };

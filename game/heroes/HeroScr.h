@@ -114,6 +114,40 @@ public:
 
     // Per-frame step of collecting the drop boxes in reach (HeroDropBoxes.cpp).
     void CollectDropBoxes();
+
+private:
+    // --- set-up
+    void BindControls();
+    void ApplyStartSpells();
+    void KeepWeaponTable();
+
+    // --- the per-frame steps of the hero's life
+    void Knockback();
+    void CountSlowingZombies();
+    void Steer();
+    void ShowJoystickAlive();
+    void ShowJoystickWaiting(bool hideDesktopPanel);
+    void DieIfKilled();
+    void KeepInBounds();
+    void AnimateWalk();
+    void LookForEnemies();
+    // False when a dead hero stays down this frame.
+    bool ReviveIfDue();
+    void PullIntoView();
+
+    // --- the per-frame weapon steps (HeroWeapons.cpp)
+    void BoundMagazine();
+    void ShowAmmoLabel();
+    void FallBackToRevolver();
+    void ShowAmmoBuyButton();
+    void FireAs(int f);
+    float UpgradedDamage(int f) const;
+
+    bool Spell(int index) const;
+    bool PausedOnThisDevice() const;
+    bool WebOnDesktop() const;
+    engine::GameObject* JoystickChild(int index) const;
+    engine::GameObject* OverheadChild(int index) const;
 };
 
 } // namespace holdout

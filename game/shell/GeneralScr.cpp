@@ -1,5 +1,6 @@
 #include "game/shell/GeneralScr.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
+#include "game/shell/HeroBase.h"
 #include "game/shell/LevelSelectionBase.h"
 #include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
@@ -65,6 +67,7 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Field("WeaponsSprites", &GeneralScr::WeaponsSprites);
     type.Field("RewardAdBt", &GeneralScr::RewardAdBt);
     type.Field("PlayBt", &GeneralScr::PlayBt);
+    type.Field("IsReward", &GeneralScr::IsReward);
     type.Field("isMultiplayer", &GeneralScr::isMultiplayer);
     type.Field("isServer", &GeneralScr::isServer);
     type.Field("PlayerLeftObj", &GeneralScr::PlayerLeftObj);
@@ -92,6 +95,12 @@ HOLDOUT_REFLECT(GeneralScr) {
 namespace {
 constexpr int kStartMoneySpell = 11;
 constexpr float kStartMoney = 75;
+constexpr int kAdvertDiamonds = 5;
+constexpr float kHeroX = 669;
+constexpr float kHero1Y = -230;
+constexpr float kPartnersY = -397;
+constexpr float kHeroScatter = 100;
+constexpr int kHeroSlots = 4;
 
 bool IsLevel(const std::string& scene) {
     return scene.find("Game_level") != std::string::npos;
@@ -150,6 +159,7 @@ void GeneralScr::Update() {
     const std::string& scene = world().activeScene().name;
     if (IsLevelSelection(scene)) {
         if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
+        if (IsReward) PayAdvertDiamonds();
     }
     if (IsLevel(scene)) {
         // Child 9 of the failure window's panel offers to go on after a rewarded advert.
@@ -162,8 +172,39 @@ void GeneralScr::Update() {
         FindedItems.clear();
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
+        if (IsReward) ReviveHeroes();
     }
     ChooseMusic();
+}
+
+void GeneralScr::PayAdvertDiamonds() {
+    IsReward = false;
+    Almazes += kAdvertDiamonds;
+    SettingsStore::Get().SetInt("Almazes", Almazes);
+    SettingsStore::Get().Save();
+    GameObject* place = world().Find("AlmazImg");
+    GameObject* canvas = world().Find("Canvas");
+    if (Particle && place) {
+        GameObject* sparkle = world().Instantiate(*Particle, place->transform().position(), 0);
+        if (canvas) sparkle->transform().SetParent(&canvas->transform(), true);
+    }
+    Invoke("PlaySound_18", 0.2f);
+}
+
+// The failure watch starts again a second later, as it does at the start of a level.
+void GeneralScr::ReviveHeroes() {
+    IsReward = false;
+    for (GameObject* hero : world().FindGameObjectsWithTag("Heroes")) {
+        auto* life = hero->GetComponent<HeroBase>();
+        if (!life) continue;
+        life->Hp = life->MaxHp;
+        life->isDie = false;
+    }
+    if (GameObject* failed = world().Find("WindowFailedObj(Clone)")) world().Destroy(failed);
+    if (!_GameManagerScr) return;
+    _GameManagerScr->isDef = false;
+    _GameManagerScr->isHeroDied = false;
+    _GameManagerScr->Invoke("CheckHeroes", 1);
 }
 
 // The calm track in the menus and between waves, the battle track during a wave. A track that is
@@ -310,6 +351,7 @@ void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
 }
 
 void GeneralScr::PrepareLevel() {
+    CreateHeroes();
     ID = 0;
     Money = 0;
     Money2 = 0;
@@ -322,6 +364,39 @@ void GeneralScr::PrepareLevel() {
     for (auto* array : {&BuyArray, &BuyArray2, &BuyArray3, &BuyArray4})
         std::fill_n(array->begin(), std::min(array->size(), BuyArray.size()), 0);
     isPaused = false;
+}
+
+// Partners start below the strip; the map bounds of their first frame bring them onto it.
+void GeneralScr::CreateHeroes() {
+    if (!HeroObjToCreate) {
+        engine::Log::WarningOnce("GeneralScr.HeroObjToCreate",
+                                 "GeneralScr on '" + gameObject().name() +
+                                     "': no hero template (HeroObjToCreate) is set");
+        return;
+    }
+    GameObject* first = CreateHero(*HeroObjToCreate, kHero1Y);
+    std::string name = first->name();
+    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    first->SetName(name);
+    for (int k = 2; k <= kHeroSlots; ++k) {
+        const engine::Ref<GameObject>& original = PlayersCount >= k ? HeroObjToCreate : BotObj;
+        if (!original) {
+            engine::Log::WarningOnce("GeneralScr.BotObj", "GeneralScr on '" + gameObject().name() +
+                                                              "': no partner template (BotObj) is set");
+            continue;
+        }
+        GameObject* hero = CreateHero(*original, kPartnersY);
+        if (auto* slot = hero->GetComponent<HeroBase>()) slot->PlayerNumber = k;
+        hero->SetName("Hero" + std::to_string(k) + "Obj");
+        const size_t look = static_cast<size_t>(k - 2);
+        if (look < HeroScins.size() && HeroScins[look] && hero->GetComponent<engine::SkeletonAnimation>())
+            UniScrs::AnimAssetInit(engine::Ref<GameObject>(hero), HeroScins[look]);
+    }
+}
+
+GameObject* GeneralScr::CreateHero(const GameObject& original, float y) {
+    const engine::Vec3 scatter = UniScrs::RandomVector3(kHeroScatter);
+    return world().Instantiate(original, {kHeroX + scatter.x, y + scatter.y, 0}, 0);
 }
 
 void GeneralScr::PrepareLevelSelection() {

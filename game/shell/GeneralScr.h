@@ -88,6 +88,8 @@ public:
     std::vector<engine::Asset<engine::Sprite>> WeaponsSprites;
     engine::Ref<engine::GameObject> RewardAdBt;
     engine::Ref<engine::GameObject> PlayBt;
+    // A rewarded advert was watched to the end; cleared here when the reward is credited.
+    bool IsReward = false;
 
     // --- two-device play: dormant, nothing switches it on
     bool isMultiplayer = false;
@@ -132,6 +134,13 @@ public:
 private:
     const engine::Asset<engine::SoundClip>* Sound(int index) const;
     void PrepareLevel();
+    // Hero 1 from the human template, heroes 2 to 4 human or partner by the number of players.
+    void CreateHeroes();
+    engine::GameObject* CreateHero(const engine::GameObject& original, float y);
+    // A rewarded advert paid out during a level: every hero stands up and the failure is undone.
+    void ReviveHeroes();
+    // A rewarded advert paid out on level selection: five diamonds.
+    void PayAdvertDiamonds();
     void PrepareLevelSelection();
     void ChooseMusic();
     // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;

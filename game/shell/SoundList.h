@@ -7,9 +7,16 @@ namespace holdout {
 namespace SoundList {
 constexpr int BattleMusic = 0;
 constexpr int CalmMusic = 1;
+constexpr int AvtomatShot = 2;
+constexpr int DrobovikShot = 3;
+constexpr int RevolverShot = 5;
+constexpr int RpdShot = 6;
+constexpr int UziShot = 7;
+constexpr int GranatametShot = 8;
 constexpr int Purchase = 18;
 constexpr int Break = 19;
 constexpr int ConstructionPlaced = 20;
+constexpr int Reload = 21;
 constexpr int Click = 25;
 constexpr int WinTune = 26;
 constexpr int LoseTune = 27;

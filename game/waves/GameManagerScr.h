@@ -18,8 +18,8 @@ class GeneralScr;
 
 // Runs one level on "GameManager": the countdown, the waves handed to the first spawn points, the
 // pauses between them, victory after the last one, failure when no hero is left, and the drop boxes
-// falling from the sky. Everything periodic is a delayed call by name on itself. TimeToWave and
-// KilledZombies come from WaveManagerBase, which the controller reads.
+// falling from the sky. Everything periodic is a delayed call by name on itself. TimeToWave,
+// KilledZombies, isDef and isHeroDied come from WaveManagerBase, which the controller reads.
 class GameManagerScr : public WaveManagerBase {
 public:
     std::string WavesFileName = "WavesArray";
@@ -42,10 +42,7 @@ public:
     int SumZombies = 0;
     int MaxSumZombies = 0;
     bool isWin = false;
-    bool isDef = false;
     std::vector<engine::Ref<engine::GameObject>> Heroes;
-    // True when at least one hero is alive.
-    bool isHeroDied = false;
     float AlmazesCollected = 0;
     engine::Ref<engine::GameObject> CurrentWaveObject;
     engine::Ref<engine::GameObject> CurrentZombiesCountObject;

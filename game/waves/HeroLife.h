@@ -5,9 +5,8 @@
 namespace holdout {
 
 // Whether one object tagged "Heroes" is a living hero, for the wave manager's survival check. A
-// hero behaviour (HeroScr, or the replica HeroBScr) answers with its isDie flag. The hero behaviour
-// is not part of this build yet, so until it is, a tagged object without one counts as a living
-// hero; once HeroScr is registered, only objects carrying one of the two should count.
+// hero behaviour answers with its isDie flag: HeroScr through HeroBase, the replica HeroBScr of
+// two-device play by its field. A tagged object without either is not a hero.
 bool IsLivingHero(const engine::GameObject& hero);
 
 } // namespace holdout
