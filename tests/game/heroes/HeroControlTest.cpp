@@ -260,5 +260,26 @@ TEST_F(HeroControl, SetUpBindsPlayerOnesButtonAndMarker) {
     EXPECT_EQ(marker->sprite, hero().SpritesColors[0]);
 }
 
+TEST_F(HeroControl, APartnerSeesAsFarAsItsOwnSightIgnoresTheStickAndHidesItsPanel) {
+    struct Case {
+        float dx;
+        bool seen;
+    };
+    for (Case c : {Case{90, true}, Case{300, false}}) {
+        SCOPED_TRACE(c.dx);
+        Start("HeroPartner_Game_level");
+        HeroScr& partner = hero("Hero2Obj");
+        ASSERT_TRUE(partner.JoyStickObj);
+        EXPECT_EQ(partner.JoyStickObj->name(), "Joystick2");
+        EXPECT_FALSE(partner.JoyStickObj->activeSelf());
+        const Vec3 start = position("Hero2Obj");
+        Stick(1, 0, 2);
+        Zombie(start.x + c.dx, start.y);
+        Frames(1);
+        EXPECT_EQ(partner.IsSeeEnemy, c.seen) << "its sight is 100 units";
+        EXPECT_EQ(position("Hero2Obj").x, start.x) << "the partner logic moves it, not the stick";
+    }
+}
+
 } // namespace
 } // namespace holdout
