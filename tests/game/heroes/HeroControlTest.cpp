@@ -1,12 +1,16 @@
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/heroes/BarricadeAcceptScr.h"
 #include "game/heroes/CameraMove.h"
 #include "tests/game/heroes/HeroWorld.h"
 
+#include <functional>
+
 namespace holdout {
 namespace {
 
+using engine::GameObject;
 using engine::Vec3;
 
 class HeroControl : public test::HeroWorld {
@@ -279,6 +283,75 @@ TEST_F(HeroControl, APartnerSeesAsFarAsItsOwnSightIgnoresTheStickAndHidesItsPane
         EXPECT_EQ(partner.IsSeeEnemy, c.seen) << "its sight is 100 units";
         EXPECT_EQ(position("Hero2Obj").x, start.x) << "the partner logic moves it, not the stick";
     }
+}
+
+TEST_F(HeroControl, StartSpellsChangeTheWeaponSpeedStockAndMagazines) {
+    struct Case {
+        int spell;
+        std::function<void(HeroScr&, GeneralScr&)> check;
+    };
+    const Case cases[] = {
+        {1,
+         [&](HeroScr& h, GeneralScr&) {
+             EXPECT_EQ(h.Weapon, 2);
+             EXPECT_EQ(h.ReloadTime, 0.3f);
+             EXPECT_EQ(UniScrs::GetSkin(world->Find("Hero1Obj")), "Uzi");
+         }},
+        {4, [](HeroScr& h, GeneralScr&) { EXPECT_NEAR(h.WalkSpeed, 6.8f, 1e-5); }},
+        {5, [](HeroScr&, GeneralScr& g) { EXPECT_EQ(g.BuyArray2[0], 4); }},
+        {6,
+         [](HeroScr& h, GeneralScr&) {
+             EXPECT_EQ(h.WeaponClipMaxAmmo[2], 140);
+             EXPECT_EQ(h.WeaponClipAmmo[2], 140);
+             EXPECT_EQ(h.WeaponClipMaxAmmo[3], 250);
+         }},
+        {7,
+         [](HeroScr& h, GeneralScr&) {
+             EXPECT_EQ(h.WeaponClipMaxAmmo[3], 500);
+             EXPECT_EQ(h.WeaponClipAmmo[3], 500);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.spell);
+        Spells({c.spell});
+        Start();
+        c.check(hero(), controller());
+    }
+}
+
+TEST_F(HeroControl, WithSpellSixteenAFallenHeroLeavesItsMarkWhereItFell) {
+    for (bool spell16 : {false, true}) {
+        SCOPED_TRACE(spell16);
+        Spells(spell16 ? std::initializer_list<int>{16} : std::initializer_list<int>{});
+        Start();
+        hero().Hp = -5;
+        Frames(1);
+        GameObject* grave = world->Find("HeroGrave(Clone)");
+        ASSERT_EQ(grave != nullptr, spell16);
+        if (grave) {
+            EXPECT_EQ(grave->transform().position(), position());
+        }
+    }
+}
+
+TEST_F(HeroControl, OnADesktopBrowserTheDesktopPanelStandsInForTheSticks) {
+    engine::Application::Get().SetPlatform(engine::PlatformKind::Web);
+    Start();
+    ASSERT_TRUE(hero().BarricadeAcceptObj);
+    EXPECT_EQ(hero().BarricadeAcceptObj->name(), "DesktopOk");
+    EXPECT_FALSE(hero().BarricadeAcceptObj->activeSelf());
+    hero().Hp = 0;
+    Frames(1);
+    EXPECT_FALSE(Panel(0)->activeSelf());
+    EXPECT_FALSE(Panel(1)->activeSelf());
+    EXPECT_TRUE(Panel(2)->activeSelf());
+    EXPECT_FALSE(Panel(3)->activeSelf());
+    manager().TimeToWave = 3;
+    Frames(2);
+    EXPECT_FALSE(Panel(0)->activeSelf());
+    EXPECT_FALSE(Panel(1)->activeSelf());
+    EXPECT_FALSE(Panel(2)->activeSelf());
+    EXPECT_TRUE(Panel(3)->activeSelf());
 }
 
 } // namespace
