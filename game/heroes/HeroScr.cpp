@@ -137,8 +137,6 @@ void HeroScr::Update() {
     if (!isBot && Input::GetButtonDown(HeroBuildButton) && transform().childCount() > 1) ConstructOk();
     BoundMagazine();
     ShowAmmoLabel();
-    DropBoxes.clear();
-    for (GameObject* box : world().FindGameObjectsWithTag("DropBoxes")) DropBoxes.emplace_back(box);
     CollectDropBoxes();
     if (!isBot && HpBar) HpBar->SetHp(Hp);
     Knockback();

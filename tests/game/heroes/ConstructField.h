@@ -33,13 +33,6 @@ protected:
         world->SetSceneBuilder(&scenes);
         auto error = world->LoadSceneNow(scene);
         ASSERT_FALSE(error) << *error;
-        // What the heroes' own set-up links them with.
-        for (holdout::HeroScr* h : {&hero(), &partner()}) {
-            h->General = world->Find("GeneralObj");
-            h->_GeneralScr = &controller();
-        }
-        hero().BarricadeAcceptObj = world->Find("BarricadeOkBt1");
-        hero().BarricadeAcceptObj->SetActive(false);
         Frames(1);
     }
 

@@ -37,7 +37,6 @@ TEST_P(HeroDropBoxes, TakesABoxInReachOnlyWhenItsContentIsOfUse) {
     const engine::Vec3 p = taker.transform().position();
     DropAt({p.x + c.offset.x, p.y + c.offset.y, 0}, c.code, c.falling);
     Frames(1);
-    taker.CollectDropBoxes();
     EXPECT_EQ(taker.DropBoxes.size(), 1u);
     Frames(1);
     EXPECT_EQ(Count("DropBox(Clone)"), c.taken ? 0u : 1u);
