@@ -134,7 +134,10 @@ void HeroScr::ApplyStartSpells() {
 }
 
 void HeroScr::Update() {
-    if (!isBot && Input::GetButtonDown(HeroBuildButton) && transform().childCount() > 1) ConstructOk();
+    // A player number outside 1..4 has no build button to press.
+    if (!isBot && !HeroBuildButton.empty() && Input::GetButtonDown(HeroBuildButton) &&
+        transform().childCount() > 1)
+        ConstructOk();
     BoundMagazine();
     ShowAmmoLabel();
     CollectDropBoxes();
