@@ -102,14 +102,13 @@ void BulletScr::ZombieContact(engine::GameObject& zombie) {
     if (!Zombie) return;
     const bool grenade = Shows(kGrenadeImage);
     // A client only shows the zombies; the server deals the damage.
-    if (!IsClient()) {
+    const bool dealsDamage = !IsClient();
+    if (dealsDamage) {
         Zombie->Invoke("BulletHit", 0);
         Zombie->Hp -= Dmg;
-        ThrowBlood(*Zombie);
-        if (grenade) Splash(*Zombie);
-    } else {
-        ThrowBlood(*Zombie);
     }
+    ThrowBlood(*Zombie);
+    if (dealsDamage && grenade) Splash(*Zombie);
     if (grenade) Explode();
     hitEnemy = true;
     world().Destroy(&gameObject());
