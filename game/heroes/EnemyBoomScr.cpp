@@ -27,7 +27,8 @@ void EnemyBoomScr::HurtItems() {
         if (!item || !Hits(item->transform().position())) continue;
         auto* health = item->GetComponent<ItemScr>();
         if (!health) continue;
-        health->ZombieHit();
+        // A flash that fails must not spare the item its damage.
+        world().Guarded(*health, "ZombieHit", [health] { health->ZombieHit(); });
         health->Hp -= Amount();
     }
 }
@@ -46,7 +47,7 @@ void EnemyBoomScr::HurtHeroes() {
         const engine::Vec2 planar = away.xy();
         if (planar.Length() > kNoPushDistance)
             hero->DmgPowerGet += engine::Vec3(planar.Normalized()) * DmgPower;
-        hero->ZombieHit();
+        world().Guarded(*hero, "ZombieHit", [hero] { hero->ZombieHit(); });
         hero->Hp -= std::trunc(Amount() * (armoured ? 0.5f : 1.0f));
     }
 }

@@ -53,7 +53,9 @@ TEST_P(ZombieBlast, HurtsAndPushesHeroesAndHurtsItemsWithFallOff) {
     EXPECT_FLOAT_EQ(fallen.Hp, armoured ? -7 : -15) << "dead heroes are hurt too";
     EXPECT_EQ(blast.Heroes.size(), kHeroes.size() + 1);
     EXPECT_FLOAT_EQ(nearCrate.Hp, 85);
+    EXPECT_TRUE(nearCrate.isMig) << "the hit item flashes";
     EXPECT_FLOAT_EQ(farCrate.Hp, 100);
+    EXPECT_FALSE(farCrate.isMig);
     EXPECT_EQ(camera()._PowerShake, blast.ShakePower);
 }
 
