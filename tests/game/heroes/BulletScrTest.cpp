@@ -204,6 +204,29 @@ TEST_F(Bullets, OnAClientBulletsBleedButNeverHurt) {
     EXPECT_FLOAT_EQ(near.Hp, 100);
 }
 
+// Along a line of heroes a healing bullet passes its shooter, a hero at full health and a dead
+// one, mends the first wounded one and is gone before the next.
+TEST_F(Bullets, HealingBulletMendsTheFirstWoundedLivingHeroOnItsWay) {
+    HeroScr& shooter = Hero("Hero1Obj", {150, 0, 0}, 50);
+    HeroScr& full = Hero("Hero2Obj", {300, 0, 0}, 100);
+    HeroScr& dead = Hero("Hero3Obj", {450, 0, 0}, 0);
+    HeroScr& first = Hero("Hero4Obj", {600, 0, 0}, 30);
+    HeroScr& next = Hero("Hero5Obj", {750, 0, 0}, 30);
+    engine::Ref<BulletScr> bullet = &Bullet({0, 0, 0}, 0, kRevolver);
+    bullet->IsHeal = true;
+    bullet->IsOwn = true;
+    bullet->Shooter = &shooter.gameObject();
+    Frames(180);
+    EXPECT_FALSE(bullet);
+    EXPECT_FLOAT_EQ(shooter.Hp, 50);
+    EXPECT_FLOAT_EQ(full.Hp, 100);
+    EXPECT_FLOAT_EQ(dead.Hp, 0);
+    EXPECT_FLOAT_EQ(first.Hp, 31);
+    EXPECT_FLOAT_EQ(next.Hp, 30);
+    ASSERT_EQ(Count("BulletHealFlash(Clone)"), 1u);
+    EXPECT_NEAR(world->Find("BulletHealFlash(Clone)")->transform().position().x, 600 - 40, 6);
+}
+
 struct HealCase {
     const char* what;
     float partnerHp, partnerMax;
