@@ -78,7 +78,7 @@ int main() {
         });
         inFlight += static_cast<double>(world.CountWithName("Bullet"));
     }
-    bench::Print("heroes.bullets_frame_us", total / kFrames);
-    bench::Print("heroes.bullets_in_flight", inFlight / kFrames);
+    bench::Print("combat.bullets_frame_us", total / kFrames);
+    bench::Print("combat.bullets_in_flight", inFlight / kFrames);
     return 0;
 }
