@@ -1,0 +1,32 @@
+#include "game/heroes/BoomBase.h"
+
+#include "engine/core/World.h"
+#include "game/heroes/MainCameraShake.h"
+#include "game/shell/GeneralScr.h"
+#include "game/toolkit/UniScrs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace holdout {
+
+void BoomBase::Start() {
+    if (engine::GameObject* general = world().Find("GeneralObj"))
+        _GeneralScr = general->GetComponent<GeneralScr>();
+}
+
+bool BoomBase::Hits(engine::Vec3 target) {
+    dist = UniScrs::SqrtDistance2(target, transform().position());
+    return dist <= SqrtDistance;
+}
+
+float BoomBase::Amount() const {
+    return std::max(std::ceil(Dmg * (1 - dist / SqrtDistance)), 1.0f);
+}
+
+void BoomBase::ShakeAndSound() {
+    ShakeMainCamera(world(), ShakePower);
+    if (_GeneralScr) _GeneralScr->PlaySound(NumOfSound);
+}
+
+} // namespace holdout
