@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "game/enemies/UnitVector.h"
 #include "game/enemies/ZombieScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/toolkit/UniScrs.h"
@@ -37,12 +38,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-// Too short a vector has no direction and gives zero.
-Vec3 UnitOrZero(Vec3 v) {
-    float length = v.Length();
-    return length > 0.00001f ? v * (1.0f / length) : Vec3{};
-}
 
 Vec2 HeadingVector(float degrees) {
     float radians = degrees * engine::kDegToRad;
