@@ -28,10 +28,16 @@ protected:
     void SetUp() override {
         UseData({HOLDOUT_SOURCE_DIR "/tests/fixtures/enemies", HOLDOUT_SOURCE_DIR "/tests/fixtures/shell"});
         engine::PhysicsSettings::Get().LoadFromData();
+        StartLevel("Zombie_Game_level");
+    }
+    // A fresh world on `scene` ("Zombie_Sound_Game_level": the same with the sound on and a sound
+    // list of distinct clips for the zombie's sounds).
+    void StartLevel(const std::string& scene) {
+        world.reset();
         world = std::make_unique<engine::World>();
         world->SetSceneBuilder(&scenes);
         world->random().SetBitSource([] { return 0u; });
-        auto error = world->LoadSceneNow("Zombie_Game_level");
+        auto error = world->LoadSceneNow(scene);
         ASSERT_FALSE(error) << *error;
     }
 
