@@ -160,7 +160,7 @@ void ZombieScr::Start() {
                 "ZombieScr on '" + gameObject().name() +
                     "': isHaveScines is set but RandomScins is empty; it keeps its skin");
         else
-            UniScrs::SetSkin(Self(), RandomScins[static_cast<size_t>(ScinIndex)]);
+            Dress(Self());
     }
 
     PrevPos = transform().position();
@@ -183,6 +183,11 @@ void ZombieScr::SubscribeToSkeletonEvents() {
         return;
     }
     eventData = animation->skeletonData->FindEvent(kAttackEvent);
+    if (!eventData)
+        engine::Log::WarningOnce("ZombieScr.event." + gameObject().name(),
+                                 "ZombieScr on '" + gameObject().name() + "': its skeleton '" +
+                                     animation->skeletonData.name +
+                                     "' declares no event \"Attack\": it never lands a blow");
     Ref<ZombieScr> self(this);
     eventHandler_ =
         animation->state().AddEventHandler([self](engine::TrackEntry& entry, const engine::Event& e) {
@@ -288,8 +293,7 @@ void ZombieScr::Die() {
         // Remains drawn without a skeleton have nothing to mirror or dress.
         if (left->GetComponent<engine::SkeletonAnimation>()) {
             UniScrs::SetAnimFlipX(left, UniScrs::GetAnimFlipX(Self()));
-            if (isHaveScines && ScinIndex < static_cast<int>(RandomScins.size()))
-                UniScrs::SetSkin(left, RandomScins[static_cast<size_t>(ScinIndex)]);
+            if (isHaveScines && ScinIndex < static_cast<int>(RandomScins.size())) Dress(left);
         }
     }
     if (GeneralScr != nullptr) {
@@ -363,6 +367,13 @@ void ZombieScr::Cast() {
     bool flipped = UniScrs::GetAnimFlipX(Self());
     Vec3 own = transform().position();
     UniScrs::CreateObject(*spell, {own.x + (flipped ? kCastReach : -kCastReach), own.y, own.z}, 0, flipped);
+}
+
+// A skin the skeleton lacks is reported and the figure keeps the one it wears: the set-up and
+// the death go on.
+void ZombieScr::Dress(const Ref<GameObject>& figure) {
+    world().Guarded(*this, "SetSkin",
+                    [&] { UniScrs::SetSkin(figure, RandomScins[static_cast<size_t>(ScinIndex)]); });
 }
 
 const GameObject* ZombieScr::DopObject() {

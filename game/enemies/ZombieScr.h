@@ -115,6 +115,8 @@ private:
     void HitHero(HeroScr& hero);
     void HitItem(ItemScr& item);
     void Cast();
+    // Puts on the skin RandomScins[ScinIndex].
+    void Dress(const engine::Ref<engine::GameObject>& figure);
     // The death extras and the type-14 cast; a type that needs one and has none only warns.
     const engine::GameObject* DopObject();
     void PlaySound(int index);

@@ -1,5 +1,6 @@
 #include "tests/game/enemies/ZombieField.h"
 
+#include <string>
 #include <vector>
 
 namespace test {
@@ -91,6 +92,44 @@ TEST_F(ZombieField, AZombieGoingWithItsSceneLeavesNothingInTheNextOne) {
     auto error = world->LoadSceneNow("Next_level");
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(world->Find("Puddle(Clone)"), nullptr);
+}
+
+struct SkinCase {
+    std::vector<std::string> skins;
+    uint32_t bits;
+    const char* worn; // nullptr: the skeleton lacks it and the zombie keeps its own
+};
+
+// A random skin of the list, worn by the remains too; a skin the skeleton lacks is reported and
+// neither the set-up nor the death stops for it.
+TEST_F(ZombieField, AZombieWearsARandomSkinOfItsListAndItsRemainsWearItToo) {
+    hero(1).isDie = true;
+    hero(2).isDie = true;
+    for (const SkinCase& c : std::vector<SkinCase>{{{"Grey", "Rotten"}, 0u, "Grey"},
+                                                   {{"Grey", "Rotten"}, 0xFFFFFFFFu, "Rotten"},
+                                                   {{"Shiny"}, 0u, nullptr}}) {
+        SCOPED_TRACE(c.skins.back() + std::to_string(c.bits));
+        world->random().SetBitSource([bits = c.bits] { return bits; });
+        controller().Money = 0;
+        ZombieScr& zombie = PlaceZombie({0, -200, 0});
+        zombie.isHaveScines = true;
+        zombie.RandomScins = c.skins;
+        Frames(1);
+        std::string own = Skeleton(zombie).skinName();
+        if (c.worn)
+            EXPECT_EQ(own, c.worn);
+        else
+            EXPECT_TRUE(LogMentions("has no skin 'Shiny'"));
+        EXPECT_EQ(zombie.SqrZombiesDistance, 100) << "the set-up went on";
+        zombie.Hp = 0;
+        Frames(1);
+        EXPECT_EQ(controller().Money, 3);
+        engine::GameObject* remains = world->Find("Remains(Clone)");
+        ASSERT_NE(remains, nullptr);
+        EXPECT_EQ(remains->GetComponent<engine::SkeletonAnimation>()->skinName(), c.worn ? c.worn : own);
+        world->Destroy(remains);
+        Frames(1);
+    }
 }
 
 } // namespace
