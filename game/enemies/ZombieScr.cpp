@@ -6,7 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "game/enemies/MovingAvoidObject.h"
-#include "game/enemies/UnitVector.h"
+#include "game/enemies/Steering.h"
 #include "game/heroes/HeroScr.h"
 #include "game/heroes/ItemScr.h"
 #include "game/presentation/SkeletonOptimize.h"
@@ -251,11 +251,8 @@ void ZombieScr::Walk() {
     } else {
         if (mover) mover->ToggleOn = false;
         Vec3 own = Me->position();
-        float step = WalkSpeed * world().time().deltaTime * 30;
-        engine::Vec2 delta = Point.xy();
-        float distance = delta.Length();
         engine::Vec2 moved =
-            distance <= step || distance == 0 ? own.xy() + delta : own.xy() + delta * (step / distance);
+            MoveTowards(own.xy(), own.xy() + Point.xy(), WalkSpeed * world().time().deltaTime * 30);
         Me->SetPosition({moved.x, moved.y, 0});
     }
     if (StopTime >= 1) StopTime -= 1;
