@@ -72,9 +72,12 @@ TEST_F(ZombieField, TheBlowLandsOnTheNearestLivingHeroOrOnANearerItem) {
         UniScrs::SetAnim(&zombie.gameObject(), "Attack", false, 1);
         Seconds(kOneBlow);
         EXPECT_FLOAT_EQ(hero(1).Hp, 100 - c.heroLost);
+        if (crate) {
+            EXPECT_EQ(crate->isMig, c.crateLost > 0) << "the item flashes when struck";
+            EXPECT_FLOAT_EQ(crate->Hp, 100 - c.crateLost);
+        }
         Remove(zombie);
         if (crate) {
-            EXPECT_FLOAT_EQ(crate->Hp, 100 - c.crateLost);
             world->Destroy(&crate->gameObject());
         }
     }
