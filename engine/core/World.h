@@ -120,6 +120,8 @@ public:
 
     // --- staging of a scene being built: objects exist but get no callbacks and are not found
     bool staging() const { return staging_; }
+    // A scene load is under way: the old scene's objects are going, so nothing made now should stay.
+    bool loadingScene() const { return loading_; }
 
     // --- systems
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }

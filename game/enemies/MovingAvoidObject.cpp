@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "game/enemies/Steering.h"
 #include "game/enemies/ZombieScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/toolkit/UniScrs.h"
@@ -38,23 +39,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Too short a vector has no direction and gives zero.
-Vec3 UnitOrZero(Vec3 v) {
-    float length = v.Length();
-    return length > 0.00001f ? v * (1.0f / length) : Vec3{};
-}
-
 Vec2 HeadingVector(float degrees) {
     float radians = degrees * engine::kDegToRad;
     return {std::cos(radians), std::sin(radians)};
-}
-
-// A negative step moves away from the goal.
-Vec2 MoveTowards(Vec2 from, Vec2 goal, float step) {
-    Vec2 delta = goal - from;
-    float distance = delta.Length();
-    if (distance == 0 || (step >= 0 && distance <= step)) return goal;
-    return from + delta * (step / distance);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/EventData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@ namespace holdout {
 
 class GameManagerScr;
 class GeneralScr;
+class HeroScr;
+class ItemScr;
 class MovingAvoidObject;
 
 // The brain of one zombie: picks the nearest living hero, walks there through its mover while
@@ -28,6 +31,15 @@ class ZombieScr : public ScheduledBehaviour<ZombieScr> {
 public:
     // The kind that stands its ground: contacts neither push it nor make it attack.
     static constexpr uint8_t kUnpushableType = 17;
+    // Two kinds die by their own blow and leave DopObjs[0] where they stood.
+    static constexpr uint8_t kBurstType = 8;
+    static constexpr uint8_t kBurstType2 = 18;
+    // The caster: its spell animation's "Attack" event creates DopObjs[0] in front of it.
+    static constexpr uint8_t kCasterType = 14;
+    // Leaves DopObjs[0] a little above where it died.
+    static constexpr uint8_t kDropsAboveType = 15;
+    // Wrecks items: three times its damage to them.
+    static constexpr uint8_t kWreckerType = 24;
 
     uint8_t TypeZombie = 1;
     std::string IdleAnim;
@@ -83,11 +95,34 @@ public:
     void OnDestroy() override;
 
     engine::Ref<engine::Transform> GetTarget();
+    // Every event the skeleton fires: the "Attack" event lands the blow, and during the casting
+    // animation it also casts.
+    void HandleAnimationStateEvent(engine::TrackEntry& entry, const engine::Event& e);
     void BulletHit();
     void ReturnColor();
     void CheckPos();
     void SpellDo();
     void ZombieCry();
+
+private:
+    engine::Ref<engine::GameObject> Self() { return &gameObject(); }
+    bool IsPausedAlone() const;
+    void SubscribeToSkeletonEvents();
+    void Walk();
+    void CheckCrowd();
+    void Die();
+    void Attack();
+    void HitHero(HeroScr& hero);
+    void HitItem(ItemScr& item);
+    void Cast();
+    // Puts on the skin RandomScins[ScinIndex].
+    void Dress(const engine::Ref<engine::GameObject>& figure);
+    // The death extras and the type-14 cast; a type that needs one and has none only warns.
+    const engine::GameObject* DopObject();
+    void PlaySound(int index);
+
+    // The skeleton's event subscription, to drop when the zombie goes before its skeleton.
+    int eventHandler_ = 0;
 };
 
 } // namespace holdout

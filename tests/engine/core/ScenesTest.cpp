@@ -85,6 +85,23 @@ struct Holder : engine::Behaviour {
     Ref<GameObject> inside, outside;
 };
 
+// Tells, when its object goes, whether a scene load is taking it.
+struct UnloadWitness : engine::Behaviour {
+    std::vector<bool>* seen = nullptr;
+    void OnDestroy() override { seen->push_back(world().loadingScene()); }
+};
+
+TEST_F(Scenes, ObjectsGoingWithTheirSceneSeeTheLoadUnderWay) {
+    ASSERT_FALSE(world.LoadSceneNow("Menu"));
+    std::vector<bool> seen;
+    for (int i = 0; i < 2; ++i) world.CreateObject("Witness")->AddComponent<UnloadWitness>()->seen = &seen;
+    world.Destroy(world.Find("Witness"));
+    world.Frame(0.005f);
+    world.LoadScene("Level");
+    world.Frame(0.005f);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(world.loadingScene());
+}
 } // namespace
 
 HOLDOUT_REFLECT(Holder) {

@@ -18,8 +18,9 @@ namespace test {
 
 // The "MoverField" scene (tests/fixtures/enemies): the controller, the scheduler and "Hero1Obj"
 // at (500, -200), with "Walker" (a zombie body on the Zombies layer, blocked by Zombies and
-// Blockers), "Blocker" (40 x 40) and "Wall" (20 x 200) templates to place. Random draws give
-// their lower bound, so a walker re-plans on its first frame.
+// Blockers, whose ZombieScr is switched off so that the walker is tested alone), "Blocker" (40 x 40) and
+// "Wall" (20 x 200) templates to place. Random draws give their lower bound, so a walker re-plans on its
+// first frame.
 class MoverField : public ::testing::Test {
 protected:
     void SetUp() override {
