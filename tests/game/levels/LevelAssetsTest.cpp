@@ -3,6 +3,10 @@
 #include "engine/core/Asset.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TemplateStore.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "tests/game/levels/LevelWorld.h"
 
 #include <algorithm>
@@ -68,6 +72,49 @@ TEST_F(LevelAssets, EverySceneLoadsAndTheSceneListNamesOnlyScenesThatExist) {
     for (auto& listed : engine::SceneFiles::ReadSceneList())
         EXPECT_NE(std::find(names.begin(), names.end(), listed), names.end())
             << listed << " is listed but has no file";
+}
+
+// The behaviours reach parts of their objects by child position and find them by tag or layer, so
+// the templates must be built the way they read them.
+TEST_F(LevelAssets, TemplatesAreLaidOutTheWayTheirBehavioursReadThem) {
+    auto load = [](const std::string& name) -> engine::GameObject& {
+        return engine::TemplateStore::Get().Load(name);
+    };
+    auto child = [](engine::GameObject& o, int i) -> engine::GameObject* {
+        return i < o.transform().childCount() ? &o.transform().GetChild(i)->gameObject() : nullptr;
+    };
+    for (const char* hero : {"Hero1Obj", "BotObj"}) {
+        SCOPED_TRACE(hero);
+        engine::GameObject& h = load(hero);
+        EXPECT_EQ(h.tag(), "Heroes");
+        // One child, the overhead group: a second one would count as a carried preview.
+        ASSERT_EQ(h.transform().childCount(), 1);
+        engine::GameObject* overhead = child(h, 0);
+        ASSERT_TRUE(child(*overhead, 0) && child(*overhead, 1));
+        EXPECT_NE(child(*overhead, 0)->GetComponent<engine::TextMesh>(), nullptr) << "ammo label";
+        EXPECT_NE(child(*overhead, 1)->GetComponent<engine::SpriteRenderer>(), nullptr) << "player marker";
+    }
+    for (const char* zombie : {"ZombieWalker", "ZombieRunner", "ZombieBig"}) {
+        SCOPED_TRACE(zombie);
+        engine::GameObject& z = load(zombie);
+        EXPECT_EQ(z.tag(), "Zombies");
+        EXPECT_EQ(z.layer(), engine::LayerMask::NameToLayer("Zombies"));
+        EXPECT_NE(z.GetComponent<engine::Collider2D>(), nullptr) << "the walker needs its own collider";
+        // Bullets hit the box on a child and take its parent for the zombie.
+        bool hitBox = false;
+        for (int i = 0; i < z.transform().childCount(); ++i) {
+            engine::GameObject& c = *child(z, i);
+            hitBox |= c.layer() == engine::LayerMask::NameToLayer("ZombieHit") &&
+                      c.GetComponent<engine::Collider2D>();
+        }
+        EXPECT_TRUE(hitBox);
+    }
+    for (const char* item : {"Barricade0", "Barricade1", "Barricade2", "Turret", "Factory"})
+        EXPECT_EQ(load(item).tag(), "Items") << item;
+    engine::GameObject* gun = child(load("Turret"), 0);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_NE(gun->GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_EQ(gun->transform().childCount(), 2) << "the muzzles for facing right and left";
 }
 
 } // namespace
