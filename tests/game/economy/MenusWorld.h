@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,8 +20,15 @@ namespace test {
 class MenusWorld : public GameWorld {
 protected:
     MenusWorld() : GameWorld("economy") {}
-    void SetUp() override { UseData({}); }
-    void UseLevelFixture() { UseData({HOLDOUT_SOURCE_DIR "/tests/fixtures/economy"}); }
+    // The menu's controller names the hero templates, and those name layers.
+    void SetUp() override {
+        UseData({});
+        engine::PhysicsSettings::Get().LoadFromData();
+    }
+    void UseLevelFixture() {
+        UseData({HOLDOUT_SOURCE_DIR "/tests/fixtures/economy"});
+        engine::PhysicsSettings::Get().LoadFromData();
+    }
 
     // A fresh start of the program: a new world on "Main_level" with the store read again from
     // its file, as a restarted program finds it. What the test or the last run wrote is saved first.

@@ -9,7 +9,7 @@ namespace {
 TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersStick) {
     if (auto why = test::ScreenshotUnavailable()) GTEST_SKIP() << *why;
     std::string error;
-    auto shot = test::TakeScreenshot(HOLDOUT_SOURCE_DIR "/tests/fixtures/levels", "Game_level1", 30, error);
+    auto shot = test::TakeScreenshot(HOLDOUT_SOURCE_DIR "/assets", "Game_level1", 30, error);
     ASSERT_TRUE(shot) << error;
     ASSERT_EQ(shot->width, 1280);
     // The sky runs from night blue at the top to a warm glow over the roofs.

@@ -28,14 +28,8 @@ std::vector<std::string> Packaged(const std::string& folder) {
     return names;
 }
 
-class LevelAssets : public test::LevelWorld {
-protected:
-    void SetUp() override {
-        // The packaged data alone: no fixture may stand in for a missing file.
-        UseData({});
-        engine::PhysicsSettings::Get().LoadFromData();
-    }
-};
+// The packaged data alone: no fixture may stand in for a missing file.
+class LevelAssets : public test::LevelWorld {};
 
 TEST_F(LevelAssets, EveryTemplateLoads) {
     auto names = Packaged("templates");

@@ -8,13 +8,13 @@
 
 namespace test {
 
-// The packaged data, reached as the game reaches a level: a stand-in menu (tests/fixtures/levels)
-// brings the global controller from the packaged "GeneralObj" template, then the level loads.
+// The packaged data, reached as the game reaches a level: the menu brings the global controller,
+// then the level loads.
 class LevelWorld : public GameWorld {
 protected:
     LevelWorld() : GameWorld("levels") {}
     void SetUp() override {
-        UseData({HOLDOUT_SOURCE_DIR "/tests/fixtures/levels", HOLDOUT_SOURCE_DIR "/tests/fixtures/shell"});
+        UseData({});
         engine::PhysicsSettings::Get().LoadFromData();
     }
 
