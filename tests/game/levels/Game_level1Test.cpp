@@ -13,6 +13,7 @@
 #include "tests/game/levels/LevelWorld.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -66,14 +67,26 @@ TEST_F(Level1, EverySpawnPointOffersTheFiveEntriesTheWaveRowsFill) {
 
 TEST_F(Level1, TheThreeZombieKindsLookAndFightDifferently) {
     EnterLevel("Game_level1");
-    std::set<std::string> skeletons;
-    std::set<float> health;
-    for (auto& entry : manager().SpawnPoints[0]->GetComponent<holdout::SpawnPointScr>()->SpawnObjects) {
-        skeletons.insert(entry.ObjToSpawn->GetComponent<engine::SkeletonAnimation>()->skeletonData.name);
-        health.insert(entry.ObjToSpawn->GetComponent<holdout::ZombieScr>()->MaxHp);
+    std::map<std::string, const holdout::ZombieScr*> kinds;
+    for (auto& entry : manager().SpawnPoints[0]->GetComponent<holdout::SpawnPointScr>()->SpawnObjects)
+        kinds[entry.ObjToSpawn->GetComponent<engine::SkeletonAnimation>()->skeletonData.name] =
+            entry.ObjToSpawn->GetComponent<holdout::ZombieScr>();
+    ASSERT_EQ(kinds.size(), 3u);
+    const holdout::ZombieScr& walker = *kinds.at("Zombie");
+    const holdout::ZombieScr& runner = *kinds.at("ZombieRunner");
+    const holdout::ZombieScr& big = *kinds.at("ZombieBig");
+    EXPECT_GT(runner.WalkSpeed, walker.WalkSpeed);
+    EXPECT_LT(runner.MaxHp, walker.MaxHp);
+    EXPECT_LT(big.WalkSpeed, walker.WalkSpeed);
+    EXPECT_GT(big.MaxHp, walker.MaxHp);
+    EXPECT_GT(big.Dmg, walker.Dmg);
+    EXPECT_TRUE(big.isBig);
+    EXPECT_FALSE(walker.isBig || runner.isBig);
+    for (const holdout::ZombieScr* kind : {&walker, &runner, &big}) {
+        EXPECT_TRUE(kind->ZombieDie) << "remains";
+        EXPECT_TRUE(kind->Blood && kind->BloodObj) << "blood";
+        EXPECT_FALSE(kind->BloodOnFloor.empty());
     }
-    EXPECT_EQ(skeletons.size(), 3u);
-    EXPECT_EQ(health.size(), 3u);
 }
 
 TEST_F(Level1, DropBoxesLandInsideTheWalkableStrip) {
