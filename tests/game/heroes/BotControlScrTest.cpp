@@ -330,6 +330,7 @@ TEST_F(BotLevel, StepsByTheZombiesNearAndItsTarget) {
         bot.TargetPoint = c.target;
         bot.NoSeeZombies = c.headingForBox;
         hero().IsRight = c.facingBefore;
+        hero().StartShoot = true; // no shot cuts into the walk
         UniScrs::SetAnimFlipX(&partnerObj(), !c.facingBefore);
         partnerObj().transform().SetPosition({0, -200, 0});
         hero().isDie = true;
