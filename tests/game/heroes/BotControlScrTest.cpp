@@ -386,5 +386,20 @@ TEST_F(BotLevel, ADeadPartnerStaysPutAndALivingOneKeepsToTheField) {
     EXPECT_EQ(partnerObj().transform().position(), (Vec3{3000, controller().MapYMax, 0}));
 }
 
+// On a hero steered by its stick (as the simulator's autopilot drives hero 1) the behaviour keeps
+// deciding but leaves the walking to whoever reads its steps.
+TEST_F(BotLevel, OnAHumanHeroItDecidesButDoesNotWalk) {
+    Quiet();
+    hero().isBot = false;
+    partner().TargetPoint = {1000, -200, 0};
+    Vec3 before = At("PartnerObj");
+    Frames(10);
+    EXPECT_EQ(At("PartnerObj"), before);
+    BotStep step = partner().Decide();
+    EXPECT_EQ(step.mode, Mode::ToTarget);
+    EXPECT_GT(step.Heading(before).x, 0.99);
+    EXPECT_EQ(step.faceX, 1000);
+}
+
 } // namespace
 } // namespace holdout
