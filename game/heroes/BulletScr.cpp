@@ -30,13 +30,6 @@ int SortingOrderOf(const engine::GameObject& zombie) {
     return 0;
 }
 
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
-    const engine::Vec3 delta = to - from;
-    const float length = delta.Length();
-    if (length <= maxStep || length == 0) return to;
-    return from + delta * (maxStep / length);
-}
-
 bool IsWounded(const HeroScr& hero) {
     return hero.Hp < hero.MaxHp && hero.Hp > 0;
 }
@@ -58,7 +51,8 @@ void BulletScr::Start() {
 void BulletScr::UpdateMe() {
     engine::Transform& node = transform();
     const engine::Vec3 position = node.position();
-    node.SetPosition(MoveTowards(position, position + MoveVector, Speed * world().time().deltaTime * 30));
+    node.SetPosition(
+        engine::MoveTowards(position, position + MoveVector, Speed * world().time().deltaTime * 30));
 }
 
 void BulletScr::OnTriggerEnter2D(engine::Collider2D& c) {

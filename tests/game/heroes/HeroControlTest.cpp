@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/heroes/BarricadeAcceptScr.h"
+#include "game/heroes/BotControlScr.h"
 #include "game/heroes/CameraMove.h"
 #include "tests/game/heroes/HeroWorld.h"
 
@@ -276,6 +277,8 @@ TEST_F(HeroControl, APartnerSeesAsFarAsItsOwnSightIgnoresTheStickAndHidesItsPane
         ASSERT_TRUE(partner.JoyStickObj);
         EXPECT_EQ(partner.JoyStickObj->name(), "Joystick2");
         EXPECT_FALSE(partner.JoyStickObj->activeSelf());
+        // Its own walking held, so that only the stick could move it.
+        world->Find("Hero2Obj")->GetComponent<BotControlScr>()->SetEnabled(false);
         const Vec3 start = position("Hero2Obj");
         Stick(1, 0, 2);
         Zombie(start.x + c.dx, start.y);
