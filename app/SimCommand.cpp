@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
+#include "engine/render/RenderSystem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,7 @@ int RunSim(const SimOptions& o) {
         return 1;
     }
     engine::World& world = session.world();
+    world.RequireSystem<engine::RenderSystem>().SetDrawing(false);
     std::ofstream dump;
     if (o.dumpFile) {
         dump.open(*o.dumpFile);

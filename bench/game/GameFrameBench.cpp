@@ -10,8 +10,8 @@
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TemplateStore.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "game/enemies/ZombieScr.h"
-#include "game/heroes/BulletScr.h"
 #include "game/heroes/HeroScr.h"
 #include "game/heroes/ItemScr.h"
 #include "game/shell/GeneralScr.h"
@@ -19,11 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kBullets = 200;
+constexpr size_t kBullets = 200;
 constexpr int kItems = 20;
 constexpr int kWarmFrames = 120;
 constexpr int kFrames = 300;
@@ -44,6 +45,7 @@ class Battle {
 public:
     explicit Battle(int zombies) {
         world_.SetSceneBuilder(&scenes_);
+        world_.RequireSystem<engine::RenderSystem>().SetDrawing(false);
         world_.SetSceneList(engine::SceneFiles::ReadSceneList());
         // The level is prepared by the controller the menu brings along.
         if (auto error = world_.LoadSceneNow("Main_level")) Fail(*error);
@@ -86,18 +88,19 @@ private:
 
     // Bullets die on their first zombie or after 3 s; new ones fly from the heroes' line.
     void TopUpBullets() {
-        int flying = 0;
-        for (engine::GameObject* o : world_.AllObjects())
-            if (o->GetComponent<holdout::BulletScr>() && !o->destroyQueued()) ++flying;
-        for (; flying < kBullets; ++flying) {
+        std::erase_if(bullets_,
+                      [](const engine::Ref<engine::GameObject>& b) { return !b || b->destroyQueued(); });
+        while (bullets_.size() < kBullets) {
             bool right = world_.random().Range(0, 2) == 1;
-            Place("Bullet", {Spread(world_, 300, 1000), Spread(world_, -330, -120), 0},
-                  right ? 0.0f : 180.0f);
+            bullets_.emplace_back(Place("Bullet", {Spread(world_, 300, 1000), Spread(world_, -330, -120), 0},
+                                        right ? 0.0f : 180.0f));
         }
     }
 
     engine::SceneFiles scenes_;
     engine::World world_;
+    // The bench's own bullets, on top of those the heroes fire.
+    std::vector<engine::Ref<engine::GameObject>> bullets_;
 };
 
 double MeanFrameMicros(int zombies) {

@@ -52,6 +52,7 @@ void RenderSystem::Animate(World& world) {
 
 void RenderSystem::Draw(World& world) {
     Prune();
+    if (!drawing_) return;
     GpuDevice& device = Graphics::device();
     ScreenSize size = Graphics::screenSize();
     Camera* camera = mainCamera();
@@ -72,6 +73,13 @@ void RenderSystem::Draw(World& world) {
 }
 
 void RenderSystem::EndFrame(World&) {
+    if (!drawing_) {
+        worldQueue_.Clear();
+        screen_.Clear();
+        textures_.EndFrame();
+        stats_ = {};
+        return;
+    }
     GpuDevice& device = Graphics::device();
     ScreenSize size = Graphics::screenSize();
     ScreenPass::Build(screen_, size.width, size.height, screenQueue_);

@@ -38,6 +38,10 @@ public:
     void Add(Renderer& renderer);
     void Add(Camera& camera);
 
+    // Off in the headless simulator and the benchmarks, which measure the game and show nothing:
+    // renderers then submit nothing and no pass is built.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+
 private:
     void Prune();
 
@@ -49,6 +53,7 @@ private:
     ScreenDrawList screen_;
     TextureCache textures_;
     Stats stats_, current_;
+    bool drawing_ = true;
 };
 
 } // namespace engine

@@ -270,17 +270,27 @@ void ZombieScr::Walk() {
 void ZombieScr::CheckCrowd() {
     CanMove = true;
     if (GeneralScr == nullptr) return;
-    Vec3 own = Me->position();
-    for (const Ref<Transform>& other : GeneralScr->FindedZombies) {
-        if (!other) continue;
+    const Vec3 own = Me->position();
+    const auto& zombies = GeneralScr->FindedZombies;
+    auto pushesAway = [&](const Ref<Transform>& other) {
+        if (!other) return false;
         Vec3 towards = other->position() - own;
-        if (towards.x * towards.x + towards.y * towards.y + towards.z * towards.z < kSamePlace) continue;
-        if (UniScrs::SqrtDistance2(own, other->position()) < SqrZombiesDistance) {
-            Point = UnitOrZero(towards) * -kCrowdPush;
-            CanMove = false;
-            return;
-        }
+        if (towards.x * towards.x + towards.y * towards.y + towards.z * towards.z < kSamePlace) return false;
+        if (UniScrs::SqrtDistance2(own, other->position()) >= SqrZombiesDistance) return false;
+        Point = UnitOrZero(towards) * -kCrowdPush;
+        CanMove = false;
+        return true;
+    };
+    // Only a neighbour can be close enough, and the grid keeps the list's order among them. The
+    // controller files the list as it makes it; a list put together otherwise is walked whole.
+    const PointGrid& grid = GeneralScr->FindedZombiesGrid;
+    if (grid.size() == zombies.size()) {
+        for (size_t index : grid.Near(own, ZombiesDistance))
+            if (pushesAway(zombies[index])) return;
+        return;
     }
+    for (const Ref<Transform>& other : zombies)
+        if (pushesAway(other)) return;
 }
 
 void ZombieScr::Die() {

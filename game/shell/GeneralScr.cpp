@@ -169,6 +169,9 @@ void GeneralScr::Update() {
                 button->gameObject().SetActive(RewardLoaded());
         }
         FindedZombies = UniScrs::FindTransformsWithTag("Zombies");
+        zombiePositions_.clear();
+        for (const auto& zombie : FindedZombies) zombiePositions_.push_back(zombie->position());
+        FindedZombiesGrid.Build(zombiePositions_);
         FindedItems.clear();
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;

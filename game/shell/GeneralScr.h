@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "game/shell/IniParser2.h"
+#include "game/shell/PointGrid.h"
 #include "game/shell/WaveManagerBase.h"
 
 #include <cstdint>
@@ -73,6 +74,9 @@ public:
     // the controller reads its fields by name.
     engine::Ref<WaveManagerBase> _GameManagerScr;
     std::vector<engine::Ref<engine::Transform>> FindedZombies;
+    // FindedZombies filed by where they stood when the list was made: the crowd check of every
+    // zombie asks it for its neighbours instead of walking the whole list.
+    PointGrid FindedZombiesGrid;
     std::vector<engine::Ref<engine::GameObject>> FindedItems;
     uint16_t ID = 0;
 
@@ -153,6 +157,7 @@ private:
     WaveManagerBase* LevelWaveManager() const;
 
     int sceneHandler_ = 0;
+    std::vector<engine::Vec3> zombiePositions_;
 };
 
 } // namespace holdout
