@@ -11,8 +11,10 @@ play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
 	    ./build/default/app/holdout play; \
 	else \
-	    echo "No window to open here: running the headless demo."; \
-	    ./build/default/app/holdout sim --scene Demo_level --seconds 12 --report; \
+	    echo "No window to open here: running the headless demo (level 1, every hero steered by the partner logic)."; \
+	    rm -f build/demo-progress.json; \
+	    ./build/default/app/holdout sim --scene Game_level1 --players 1 --autopilot --waves --seconds 900 \
+	        --store build/demo-progress.json; \
 	fi
 
 test: deps-build deps-test

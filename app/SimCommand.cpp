@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include "app/Autopilot.h"
 #include "app/Session.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
@@ -25,6 +26,7 @@ struct SimOptions {
     std::optional<double> dumpEvery;
     bool report = false;
     bool waves = false;
+    bool autopilot = false;
 };
 
 // One line a simulated second: the scene and how many objects carry each tag.
@@ -81,6 +83,7 @@ int RunSim(const SimOptions& o) {
     long long framesAfterDecision = -1;
     // The game's own exit button ends the run early, as it closes the window when played.
     for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
+        if (o.autopilot) Autopilot{}.Steer(world);
         world.Frame(dt);
         if (const auto& fatal = engine::Application::Get().fatalLevelError()) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
@@ -131,6 +134,8 @@ void AddSimCommand(CLI::App& app) {
                     "With --dump: JSON lines, one state every S simulated seconds")
         ->check(CLI::PositiveNumber);
     sim->add_flag("--report", options->report, "Print a line every simulated second");
+    sim->add_flag("--autopilot", options->autopilot,
+                  "Steer hero 1 through player 1's stick by the computer partner's choices");
     sim->add_flag("--waves", options->waves,
                   "Print a line per wave of a level and its result; stop a second after it is decided");
     sim->callback([options] {

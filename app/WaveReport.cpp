@@ -24,13 +24,17 @@ const GeneralScr* Controller(const engine::World& world) {
 void WaveReport::Observe(const engine::World& world) {
     const GameManagerScr* manager = WaveManager(world);
     if (!manager || decided_ || manager->MaxWaves == 0) return;
-    if (wave_ == 0) wave_ = manager->CurrentWave;
+    const GeneralScr* general = Controller(world);
+    if (wave_ == 0) {
+        wave_ = manager->CurrentWave;
+        balanceAtStart_ = general ? general->Almazes : 0;
+    }
     if (manager->isWin || manager->isDef) {
         PrintWaveLine(world, manager->CurrentWave, manager->MaxWaves, manager->isWin ? "cleared" : "lost");
-        const GeneralScr* general = Controller(world);
+        const int balance = general ? general->Almazes : 0;
         std::printf("result: %s at %.1f s, diamonds earned %d (balance %d)\n",
-                    manager->isWin ? "victory" : "defeat", world.time().time,
-                    static_cast<int>(manager->AlmazesCollected), general ? general->Almazes : 0);
+                    manager->isWin ? "victory" : "defeat", world.time().time, balance - balanceAtStart_,
+                    balance);
         std::fflush(stdout);
         decided_ = true;
         return;

@@ -21,6 +21,7 @@ private:
     void PrintWaveLine(const engine::World& world, int wave, int waves, const std::string& what) const;
 
     int wave_ = 0;
+    int balanceAtStart_ = 0;
     bool decided_ = false;
 };
 

@@ -41,6 +41,7 @@ public:
     // Off in the headless simulator and the benchmarks, which measure the game and show nothing:
     // renderers then submit nothing and no pass is built.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
 
 private:
     void Prune();

@@ -77,8 +77,10 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
 }
 
 void UiSystem::Draw(World& world) {
+    RenderSystem& render = world.RequireSystem<RenderSystem>();
+    if (!render.drawing()) return;
     const UiDrawList& list = BuildDrawList(world);
-    ScreenDrawList& screen = world.RequireSystem<RenderSystem>().screen();
+    ScreenDrawList& screen = render.screen();
     // Canvas units are window units, which the screen list stretches over the framebuffer.
     screen.SetCanvasSize(list.screenSize);
     for (const UiDrawItem& item : list.items) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,3 +105,30 @@ TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {
 }
 
 } // namespace
+
+// The headless demo: level 1 reached through the menu, hero 1 on the autopilot, a line per wave.
+TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
+    fs::path dump = dir / "demo.json";
+    RunResult r =
+        Holdout("sim --scene Game_level1 --players 2 --autopilot --waves --seconds 60 --seed 3 --dump " +
+                dump.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("wave 1/8 cleared at"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("heroes Hero1Obj"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("result: undecided after 60.0 s"), std::string::npos) << r.output;
+
+    auto partnerLogic = [](const engine::Json& object) {
+        for (auto& component : object["components"])
+            if (component["type"] == "BotControlScr") return true;
+        return false;
+    };
+    std::map<std::string, engine::Json> heroes;
+    const engine::Json state = ReadJson(dump);
+    for (auto& object : state["objects"])
+        if (std::string path = object["path"]; path.starts_with("Hero") && path.ends_with("Obj"))
+            heroes[path] = object;
+    ASSERT_EQ(heroes.size(), 4u) << "the controller the menu brought made the level's heroes";
+    EXPECT_TRUE(partnerLogic(heroes["Hero1Obj"])) << "hero 1 decides as a partner";
+    EXPECT_FALSE(partnerLogic(heroes["Hero2Obj"])) << "--players 2: hero 2 is human";
+    EXPECT_TRUE(partnerLogic(heroes["Hero3Obj"]));
+}
