@@ -107,11 +107,12 @@ TEST_F(LevelRun, WinsFromTheFirstCountdownWithEveryPartAtWorkAndPaysTheDiamonds)
 
 TEST_F(LevelRun, FailsWhenTheZombiesOutfightTheHeroesAndPaysOnlyForTheKills) {
     PlayFirstLevel();
-    // Zombies nothing kills, heroes one blow kills.
+    // Fast zombies nothing kills, heroes one blow kills.
     for (auto& point : manager().SpawnPoints)
         for (auto& entry : point->GetComponent<SpawnPointScr>()->SpawnObjects)
             if (auto* zombie = entry.ObjToSpawn->GetComponent<ZombieScr>()) {
                 zombie->MaxHp = 1e9f;
+                zombie->WalkSpeed *= 4;
                 zombie->Dmg = 1000;
             }
     for (engine::GameObject* hero : world->FindGameObjectsWithTag("Heroes"))
