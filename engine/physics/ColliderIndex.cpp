@@ -26,6 +26,7 @@ void ColliderIndex::Add(Collider2D& collider) {
     }
     IndexedCollider& entry = slots_[slot];
     entry.collider = &collider;
+    entry.transform = &collider.transform();
     entry.placed = false;
     if (!entry.ordered) {
         entry.ordered = true;
@@ -73,7 +74,7 @@ void ColliderIndex::Refresh(bool always) {
         IndexedCollider& e = slots_[slot];
         if (!e.collider) continue;
         const Collider2D& c = *e.collider;
-        const Affine2& m = c.transform().localToWorld();
+        const Affine2& m = e.transform->localToWorld();
         const Affine2& was = e.placedAt;
         bool moved =
             m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;

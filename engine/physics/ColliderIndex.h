@@ -9,10 +9,14 @@
 namespace engine {
 
 class Collider2D;
+class Transform;
 
 // What the index knows of one collider since the last refresh.
 struct IndexedCollider {
     Collider2D* collider = nullptr; // null in a free slot
+    // The collider's own transform, kept so that a refresh goes straight to it: refreshes between
+    // steps look at every collider to find the few that moved.
+    const Transform* transform = nullptr;
     Shape2D shape;
     Aabb2D bounds;
     Affine2 placedAt;      // the transform the shape was read from
