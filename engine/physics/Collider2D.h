@@ -51,6 +51,8 @@ private:
     uint32_t slot_ = kNoSlot;
     PhysicsWorld2D* physics_ = nullptr;
     ObjectBehaviours receivers_; // of this collider's object
+    // Trigger contacts it is in, so that leaving without any costs nothing.
+    uint32_t contacts_ = 0;
 };
 
 // The fields every collider shares, for the registrations of the concrete kinds.

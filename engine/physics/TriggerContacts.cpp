@@ -52,7 +52,9 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
         events_.push_back({announced ? Kind::Continue : Kind::Begin, nowKey, pairs[now].a, pairs[now].b});
         ++now;
     }
+    Count(contacts_, 0);
     std::swap(contacts_, next_);
+    Count(contacts_, 1);
     for (const Event& e : events_) Deliver(e);
 }
 
@@ -72,12 +74,24 @@ void TriggerContacts::Deliver(const Event& e) {
     Tell(e.b, e.a, e.kind);
 }
 
+// Sets (with 0) or counts up (with 1) the contacts of every collider in `contacts`.
+void TriggerContacts::Count(const std::vector<Contact>& contacts, uint32_t step) {
+    for (const Contact& c : contacts)
+        for (Collider2D* side : {c.a.get(), c.b.get()})
+            if (side) side->contacts_ = step ? side->contacts_ + 1 : 0;
+}
+
 void TriggerContacts::Leave(Collider2D& collider) {
+    if (collider.contacts_ == 0) return;
+    collider.contacts_ = 0;
     std::vector<Ref<Collider2D>> others;
     std::erase_if(contacts_, [&](const Contact& c) {
         bool involved = c.a == &collider || c.b == &collider;
-        if (involved && c.announced) others.push_back(c.a == &collider ? c.b : c.a);
-        return involved;
+        if (!involved) return false;
+        Collider2D* other = c.a == &collider ? c.b.get() : c.a.get();
+        if (other && other->contacts_ > 0) --other->contacts_;
+        if (c.announced) others.push_back(c.a == &collider ? c.b : c.a);
+        return true;
     });
     Ref<Collider2D> leaving(&collider);
     for (const Ref<Collider2D>& other : others) Tell(other, leaving, Kind::End);

@@ -56,6 +56,7 @@ private:
     static bool Receives(const Collider2D* c);
     static void Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind);
     Contact* Find(const Key& key);
+    static void Count(const std::vector<Contact>& contacts, uint32_t step);
     void Deliver(const Event& e);
 
     std::vector<Contact> contacts_; // sorted by key
