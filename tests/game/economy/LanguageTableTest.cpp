@@ -2,9 +2,9 @@
 #include "game/shell/IniParser2.h"
 #include "tests/game/economy/MenusWorld.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace holdout {
@@ -37,10 +37,18 @@ bool TakesWordsFromTheTable(const engine::Json& components) {
     return false;
 }
 
+// A word is a letter followed by a small letter: "Back", not "W", "P1" or "II".
+bool HasWord(const std::string& text) {
+    for (size_t i = 1; i < text.size(); ++i) {
+        auto before = static_cast<unsigned char>(text[i - 1]), letter = static_cast<unsigned char>(text[i]);
+        if (std::isalpha(before) && std::islower(letter)) return true;
+    }
+    return false;
+}
+
 // The objects of a piece of scene data whose label holds words of its own ("Back next wave")
 // instead of a language key: key caps ("W", "P1", "II") and numbers are not words.
 void CollectLiteralWords(const engine::Json& node, const std::string& file, std::vector<std::string>& found) {
-    static const std::regex word("[A-Za-z][a-z]");
     if (node.is_array()) {
         for (const auto& item : node) CollectLiteralWords(item, file, found);
         return;
@@ -49,8 +57,7 @@ void CollectLiteralWords(const engine::Json& node, const std::string& file, std:
     if (node.contains("components") && node["components"].is_array())
         for (const auto& c : node["components"]) {
             std::string text = c.value("text", "");
-            if (c.value("type", "") == "Text" && std::regex_search(text, word) &&
-                !TakesWordsFromTheTable(node["components"]))
+            if (c.value("type", "") == "Text" && HasWord(text) && !TakesWordsFromTheTable(node["components"]))
                 found.push_back(file + ": " + node.value("name", "?") + " says \"" + text + "\"");
         }
     for (const auto& [name, value] : node.items()) CollectLiteralWords(value, file, found);
