@@ -7,6 +7,8 @@
 #include "game/enemies/ZombieScr.h"
 #include "game/heroes/DropBoxScr.h"
 #include "game/shell/CounterScr.h"
+#include "game/shell/GeneralScr.h"
+#include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/waves/GameManagerScr.h"
 #include "game/waves/SpawnPointScr.h"
@@ -164,6 +166,7 @@ std::string Cap(int key) {
 TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
     EnterLevel("Game_level1");
     const auto defaults = engine::ControlMap::Defaults();
+    auto& general = *Object("GeneralObj").GetComponent<holdout::GeneralScr>();
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("Joystick" + std::to_string(n));
         const auto& keys = defaults.players[n - 1];
@@ -172,7 +175,11 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
         EXPECT_EQ(TextOf(Child(Child(keyboard, 1), 0)), Cap(keys.left.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 2), 0)), Cap(keys.down.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 3), 0)), Cap(keys.right.at(0)));
-        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)), "Build  " + Cap(keys.build.at(0)));
+        // The build caption is a language text: its English words name the key.
+        auto* caption = Child(Child(keyboard, 4), 0).GetComponent<holdout::ini_get>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(holdout::ini_get::LanguageText(general.language.get(), "en", caption->number_val),
+                  "Build  " + Cap(keys.build.at(0)));
     }
 }
 
