@@ -2,6 +2,7 @@
 // the menu through level selection into the level, and from its victory or failure window back
 // to level selection or into a fresh start of the same level.
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/heroes/HeroScr.h"
 #include "tests/game/levels/PlayedLevelWorld.h"
 
@@ -106,6 +107,28 @@ TEST_F(LevelFlow, AFailureLeadsBackToLevelSelectionWithTheBalanceUnchanged) {
     ExpectLevelSelection(12);
     Click("BackBt");
     EXPECT_EQ(world->activeScene().name, "Main_level");
+}
+
+} // namespace
+} // namespace holdout
+
+namespace holdout {
+namespace {
+
+// The panels at the top show each purse as it is now: player 1's, and the one player 2 and the
+// partners share.
+TEST_F(LevelFlow, TheMoneyPanelsShowBothPurses) {
+    PlayFirstLevel();
+    controller().Money = 12;
+    controller().Money2 = 7.5f;
+    Frames(1);
+    auto label = [&](const char* name) {
+        engine::GameObject* o = world->Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->GetComponent<engine::Text>()->text : std::string();
+    };
+    EXPECT_EQ(label("MoneyTx1"), "12");
+    EXPECT_EQ(label("MoneyTx2"), "7.5");
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "game/economy/MoneyScr.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/shell/GeneralScr.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace holdout {
+
+namespace {
+// Whole amounts without decimals, as the shop's prices are written.
+std::string AsMoney(float value) {
+    char text[32];
+    if (value == std::floor(value))
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+} // namespace
+
+void MoneyScr::Start() {
+    General = world().Find("GeneralObj");
+}
+
+void MoneyScr::Update() {
+    const GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    engine::Transform* child = transform().GetChild(0);
+    engine::Text* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!general || !label) return;
+    label->text = AsMoney(NumPlayer == 1 ? general->Money : general->Money2);
+}
+
+HOLDOUT_REFLECT(MoneyScr) {
+    type.Field("General", &MoneyScr::General).Field("NumPlayer", &MoneyScr::NumPlayer);
+}
+
+} // namespace holdout
