@@ -118,9 +118,10 @@ inline float Clamp(float v, float lo, float hi) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
-// A step of at most maxDelta from current straight towards target, landing on it when closer.
-inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
-    Vec3 d = target - current;
+// A step of at most maxDelta from current straight towards target, landing on it when closer; a
+// negative maxDelta moves away.
+template <class V> V MoveTowards(V current, V target, float maxDelta) {
+    V d = target - current;
     float length = d.Length();
     if (length <= maxDelta || length == 0) return target;
     return current + d * (maxDelta / length);

@@ -154,7 +154,7 @@ void MovingAvoidObject::OnTriggerEnter2D(engine::Collider2D&) {
 
 // Without the controller there is no field height to keep to.
 void MovingAvoidObject::StepTowards(Vec2 goal, float step) {
-    Vec2 moved = MoveTowards(Me->position().xy(), goal, step);
+    Vec2 moved = engine::MoveTowards(Me->position().xy(), goal, step);
     moved.x = engine::Clamp(moved.x, kMinX, kMaxX);
     if (GeneralScr != nullptr) moved.y = engine::Clamp(moved.y, GeneralScr->MapYMin, GeneralScr->MapYMax);
     Me->SetPosition({moved.x, moved.y, 0});

@@ -252,7 +252,7 @@ void ZombieScr::Walk() {
         if (mover) mover->ToggleOn = false;
         Vec3 own = Me->position();
         engine::Vec2 moved =
-            MoveTowards(own.xy(), own.xy() + Point.xy(), WalkSpeed * world().time().deltaTime * 30);
+            engine::MoveTowards(own.xy(), own.xy() + Point.xy(), WalkSpeed * world().time().deltaTime * 30);
         Me->SetPosition({moved.x, moved.y, 0});
     }
     if (StopTime >= 1) StopTime -= 1;
