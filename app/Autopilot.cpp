@@ -26,8 +26,6 @@ void Autopilot::Steer(engine::World& world) const {
         return;
     }
     if (!partner->_HeroScr) return;
-    // Hero 1 buys from player 1's purse in the shop, not from the partners' shared one.
-    partner->CancelInvoke("CheckMoney");
 
     const engine::Vec3 at = hero->transform().position();
     const BotStep step = partner->Decide();

@@ -137,8 +137,10 @@ bool BotControlScr::IsWanted(const DropBoxScr& box) const {
     return false;
 }
 
+// The shared purse is the partners'; a stick-steered hero (the simulator's autopilot hero) buys
+// with its own player's money in the shop.
 void BotControlScr::CheckMoney() {
-    if (_HeroScr && _GeneralScr) {
+    if (_HeroScr && _HeroScr->isBot && _GeneralScr) {
         for (const Upgrade& upgrade : kUpgrades) {
             if (_HeroScr->Weapon != upgrade.from || _GeneralScr->Money2 < upgrade.price) continue;
             _GeneralScr->Money2 -= upgrade.price;

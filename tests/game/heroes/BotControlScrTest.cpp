@@ -124,6 +124,18 @@ TEST_F(BotLevel, PurchasesFollowTheUpgradeTable) {
     }
 }
 
+// The autopilot's hero decides with the partner's logic but is steered by its stick; it leaves
+// the partners' purse alone.
+TEST_F(BotLevel, AStickSteeredHeroBuysNothingFromThePartnersPurse) {
+    hero().isBot = false;
+    hero().Weapon = 1;
+    controller().Money2 = 700;
+    partner().CheckMoney();
+    EXPECT_EQ(hero().Weapon, 1);
+    EXPECT_FLOAT_EQ(controller().Money2, 700);
+    EXPECT_TRUE(partner().IsInvoking("CheckMoney"));
+}
+
 // Weapon boxes while the magazine holds under a third (integer division); health when hurt; a
 // magazine refill for anything but the Revolver that is not full; never a construction kit.
 TEST_F(BotLevel, WantsABoxByItsContentAndItsOwnState) {
