@@ -7,12 +7,16 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (journal_) journal_->Unwatch(*this);
+}
+
 void Transform::MarkDirty() {
     // A dirty node's descendants are dirty already: none of them can have been brought up to
-    // date without bringing this node up to date first.
-    ++changeCount_;
+    // date without bringing this node up to date first. A watched dirty node is listed already.
     if (dirty_) return;
     dirty_ = true;
+    if (journal_) journal_->List(*this);
     for (Transform* c : children_) c->MarkDirty();
 }
 

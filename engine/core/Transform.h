@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/MoveJournal.h"
 
 #include <cstdint>
 #include <vector>
@@ -46,13 +47,12 @@ public:
     bool IsChildOf(const Transform& other) const;
     Transform* root();
 
-    // Counts every change of any transform. Caches of world positions (the collision layer) use
-    // it to tell cheaply that nothing has moved since they were filled.
-    static uint64_t changeCount() { return changeCount_; }
+    ~Transform() override;
 
 private:
     friend class GameObject;
     friend class World;
+    friend class MoveJournal;
 
     void MarkDirty();
     void DetachFromParent();
@@ -64,7 +64,8 @@ private:
     std::vector<Transform*> children_;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
-    static inline uint64_t changeCount_ = 0;
+    MoveJournal* journal_ = nullptr; // the one watching this transform
+    uint32_t listedAt_ = UINT32_MAX; // its entry there while listed
 };
 
 } // namespace engine

@@ -28,6 +28,8 @@ void ColliderIndex::Add(Collider2D& collider) {
     entry.collider = &collider;
     entry.transform = &collider.transform();
     entry.placed = false;
+    journal_.Watch(collider.transform());
+    slotsOf_.emplace(entry.transform, slot);
     if (!entry.ordered) {
         entry.ordered = true;
         order_.push_back(slot);
@@ -39,8 +41,17 @@ void ColliderIndex::Add(Collider2D& collider) {
 
 void ColliderIndex::Remove(Collider2D& collider) {
     if (collider.slot_ == Collider2D::kNoSlot) return;
-    // The slot leaves the sweep order at the next refresh; until then it may be taken again.
-    slots_[collider.slot_].collider = nullptr;
+    // The slot leaves the sweep order at the next refresh; until then it may be taken again. The
+    // transform stays watched (it may be gone already, when its object is being destroyed): the
+    // journal may list it, and no collider answers.
+    IndexedCollider& entry = slots_[collider.slot_];
+    auto [first, last] = slotsOf_.equal_range(entry.transform);
+    for (auto it = first; it != last; ++it)
+        if (it->second == collider.slot_) {
+            slotsOf_.erase(it);
+            break;
+        }
+    entry.collider = nullptr;
     freeSlots_.push_back(collider.slot_);
     collider.slot_ = Collider2D::kNoSlot;
     membershipChanged_ = true;
@@ -58,8 +69,27 @@ void ColliderIndex::Place(IndexedCollider& e, const Affine2& m) {
     if (e.lost) e.bounds = {kNowhere, kNowhere, kNowhere, kNowhere};
 }
 
+void ColliderIndex::Reread(uint32_t slot, bool always) {
+    IndexedCollider& e = slots_[slot];
+    const Collider2D& c = *e.collider;
+    const Affine2& m = e.transform->localToWorld();
+    const Affine2& was = e.placedAt;
+    bool moved =
+        m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;
+    if (always || moved || !e.placed) {
+        Place(e, m);
+        moved_.push_back(slot);
+    }
+    // Layers and flags matter to the pair sweep only, which always follows a full refresh.
+    if (always) {
+        e.layer = c.gameObject().layer();
+        e.trigger = c.isTrigger;
+        e.leaving = e.lost || c.gameObject().destroyQueued();
+    }
+}
+
 void ColliderIndex::Refresh(bool always) {
-    if (!always && !membershipChanged_ && Transform::changeCount() == seenChanges_) return;
+    if (!always && !membershipChanged_ && journal_.empty()) return;
     const bool full = always || membershipChanged_;
     if (membershipChanged_)
         std::erase_if(order_, [&](uint32_t slot) {
@@ -69,36 +99,31 @@ void ColliderIndex::Refresh(bool always) {
             return true;
         });
     moved_.clear();
-    // In slot order, which follows creation and so, mostly, memory.
-    for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        IndexedCollider& e = slots_[slot];
-        if (!e.collider) continue;
-        const Collider2D& c = *e.collider;
-        const Affine2& m = e.transform->localToWorld();
-        const Affine2& was = e.placedAt;
-        bool moved =
-            m.a != was.a || m.b != was.b || m.c != was.c || m.d != was.d || m.tx != was.tx || m.ty != was.ty;
-        if (always || moved || !e.placed) {
-            Place(e, m);
-            moved_.push_back(slot);
-        }
-        // Layers and flags matter to the pair sweep only, which always follows a full refresh.
-        if (always) {
-            e.layer = c.gameObject().layer();
-            e.trigger = c.isTrigger;
-            e.leaving = e.lost || c.gameObject().destroyQueued();
-        }
+    // When much has moved (a step, a scene) one pass over the colliders is quicker than looking
+    // each listed transform up.
+    if (full || journal_.size() * 4 > slots_.size()) {
+        // In slot order, which follows creation and so, mostly, memory.
+        for (uint32_t slot = 0; slot < slots_.size(); ++slot)
+            if (slots_[slot].collider) Reread(slot, always);
+        journal_.Clear();
+    } else {
+        journal_.Take([&](const Transform& t) {
+            auto [first, last] = slotsOf_.equal_range(&t);
+            for (auto it = first; it != last; ++it) Reread(it->second, false);
+        });
     }
     // Between steps (queries after a few objects moved) the movers are slid into place; otherwise
     // the whole order is sorted again.
     bool placed = !full && moved_.size() <= kFewMoves;
     for (size_t i = 0; placed && i < moved_.size(); ++i) placed = Reposition(moved_[i]);
-    // Sliding one mover can stop at another that has not been slid yet; then sort after all.
-    if (!placed || !std::is_sorted(minX_.begin(), minX_.end())) {
+    // Sliding one mover can stop at another that has not been slid yet: further passes slide it
+    // on, and when two leave the order broken, sorting is quicker.
+    for (int pass = 0; placed && pass < 2 && !MoversInOrder(); ++pass)
+        for (uint32_t slot : moved_) Slide(slot);
+    if (!placed || !MoversInOrder()) {
         Sort();
         Copy();
     }
-    seenChanges_ = Transform::changeCount();
     membershipChanged_ = false;
 }
 
@@ -116,8 +141,24 @@ bool ColliderIndex::Reposition(uint32_t slot) {
     if (wasWide != isWide) return false;
     minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
     if (!isWide) widest_ = std::max(widest_, b.maxX - b.minX);
+    Slide(slot);
+    return true;
+}
+
+void ColliderIndex::Slide(uint32_t slot) {
+    size_t k = slots_[slot].position;
     for (; k > 0 && Before(slot, order_[k - 1]); --k) Swap(k, k - 1);
     for (; k + 1 < order_.size() && Before(order_[k + 1], slot); ++k) Swap(k, k + 1);
+}
+
+// The colliders that did not move are still in order among themselves, so the order holds when
+// every mover is in order with its neighbours.
+bool ColliderIndex::MoversInOrder() const {
+    for (uint32_t slot : moved_) {
+        size_t k = slots_[slot].position;
+        if ((k > 0 && minX_[k - 1] > minX_[k]) || (k + 1 < minX_.size() && minX_[k] > minX_[k + 1]))
+            return false;
+    }
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/MoveJournal.h"
 #include "engine/physics/Shape2D.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -14,8 +16,7 @@ class Transform;
 // What the index knows of one collider since the last refresh.
 struct IndexedCollider {
     Collider2D* collider = nullptr; // null in a free slot
-    // The collider's own transform, kept so that a refresh goes straight to it: refreshes between
-    // steps look at every collider to find the few that moved.
+    // The collider's own transform, kept so that a full refresh goes straight to it.
     const Transform* transform = nullptr;
     Shape2D shape;
     Aabb2D bounds;
@@ -39,7 +40,8 @@ public:
     void Remove(Collider2D& collider);
     // Reads the colliders' shapes from their transforms and re-sorts. With `always` every shape is
     // read again (sizes may have changed); otherwise only when some transform moved or a collider
-    // joined or left since the last refresh, and only the shapes of colliders that moved.
+    // joined or left since the last refresh, and only the shapes of colliders whose transforms
+    // the journal lists.
     void Refresh(bool always);
 
     const IndexedCollider& at(uint32_t slot) const { return slots_[slot]; }
@@ -76,10 +78,12 @@ private:
     static constexpr float kWide = 512;
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
 
-    static constexpr size_t kFewMoves = 16;
+    static constexpr size_t kFewMoves = 512;
 
     // Reads the shape from the transform `m`, parking it out of reach if it is not finite.
     static void Place(IndexedCollider& e, const Affine2& m);
+    // Re-reads the collider in `slot` if it moved (or always), noting it in moved_.
+    void Reread(uint32_t slot, bool always);
     bool Before(uint32_t a, uint32_t b) const;
     void Sort();
     // Copies bounds, layers and flags into the arrays in sweep order.
@@ -87,7 +91,10 @@ private:
     // Moves one collider whose bounds changed to its place in the sweep order; false when that
     // needs a full sort (it became wide, or stopped being wide).
     bool Reposition(uint32_t slot);
+    // Moves it by swaps to where its left edge belongs.
+    void Slide(uint32_t slot);
     void Swap(size_t i, size_t j);
+    bool MoversInOrder() const;
     // The first position in the sweep order whose left edge is at or right of x (a binary search
     // without unpredictable branches).
     size_t FirstFrom(float x) const {
@@ -127,7 +134,8 @@ private:
     float widest_ = 0;                          // among the other colliders
     size_t joined_ = 0;                         // colliders added since the last sort
     std::vector<uint32_t> moved_;               // slots re-read by the last refresh
-    uint64_t seenChanges_ = 0;
+    MoveJournal journal_;                       // the colliders' transforms that may have moved
+    std::unordered_multimap<const Transform*, uint32_t> slotsOf_; // a transform's colliders
     bool membershipChanged_ = true;
 };
 

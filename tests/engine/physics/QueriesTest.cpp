@@ -148,29 +148,49 @@ TEST_F(Queries, APointFindsTheCollidersContainingItByDepth) {
 namespace {
 
 // Random moves between queries, checked against testing every collider's shape directly: the
-// index must never miss or invent a hit, however objects jump about.
+// index must never miss or invent a hit, however objects jump about, whether they move
+// themselves or are carried by a parent, and while some leave and others join.
 TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
     uint32_t state = 7;
     auto draw = [&](float lo, float hi) {
         state = state * 1664525u + 1013904223u;
         return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
     };
+    std::vector<engine::Transform*> carriers;
+    for (int i = 0; i < 4; ++i)
+        carriers.push_back(&Object("carrier" + std::to_string(i), {0, 0})->transform());
     std::vector<engine::Collider2D*> all;
-    for (int i = 0; i < 120; ++i) {
-        std::string name = "c" + std::to_string(i);
+    int made = 0;
+    auto make = [&] {
+        std::string name = "c" + std::to_string(made);
         Vec2 at{draw(0, 1000), draw(0, 200)};
-        if (i % 3 == 0)
-            all.push_back(Circle(name, at, draw(2, 30)));
+        engine::Collider2D* c;
+        if (made % 3 == 0)
+            c = Circle(name, at, draw(2, 30));
         else
-            all.push_back(Box(name, at, {i % 20 == 1 ? 700 : draw(2, 60), draw(2, 60)}));
-    }
+            c = Box(name, at, {made % 20 == 1 ? 700 : draw(2, 60), draw(2, 60)});
+        if (made % 5 == 2) c->transform().SetParent(carriers[static_cast<size_t>(made) % carriers.size()]);
+        ++made;
+        all.push_back(c);
+    };
+    for (int i = 0; i < 120; ++i) make();
+    auto any = [&] { return all[static_cast<size_t>(draw(0, static_cast<float>(all.size()) - 0.01f))]; };
     for (int round = 0; round < 400; ++round) {
         for (int moves = static_cast<int>(draw(1, 4)); moves > 0; --moves) {
-            engine::Collider2D* c = all[static_cast<size_t>(draw(0, 119.99f))];
+            bool carried = draw(0, 1) < 0.15f;
+            engine::Transform& t =
+                carried ? *carriers[static_cast<size_t>(draw(0, 3.99f))] : any()->transform();
             bool jump = draw(0, 1) < 0.2f;
-            engine::Vec3 p = c->transform().position();
+            engine::Vec3 p = t.position();
             Vec2 to = jump ? Vec2{draw(0, 1000), draw(0, 200)} : Vec2{p.x + draw(-20, 20), p.y + draw(-5, 5)};
-            c->transform().SetPositionAndRotation({to.x, to.y, 0}, draw(0, 1) < 0.1f ? draw(0, 90) : 0);
+            t.SetPositionAndRotation({to.x, to.y, 0}, draw(0, 1) < 0.1f ? draw(0, 90) : 0);
+        }
+        if (round % 40 == 20) {
+            engine::Collider2D* gone = any();
+            std::erase(all, gone);
+            world.Destroy(&gone->gameObject());
+            world.Frame(0); // destruction happens at the end of a frame
+            make();
         }
         if (round % 50 == 0) world.Frame(0.02f);
         Vec2 origin{draw(0, 1000), draw(0, 200)}, direction = Vec2{1, 0}.Rotated(draw(0, 360));

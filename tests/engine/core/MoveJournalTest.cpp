@@ -1,0 +1,84 @@
+#include "engine/core/MoveJournal.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using engine::MoveJournal;
+using engine::Transform;
+using engine::World;
+
+namespace {
+
+std::vector<std::string> Take(MoveJournal& journal) {
+    std::vector<std::string> names;
+    journal.Take([&](const Transform& t) { names.push_back(t.gameObject().name()); });
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+class Journal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parent = &world.CreateObject("Parent")->transform();
+        child = &world.CreateObject("Child", parent)->transform();
+        other = &world.CreateObject("Other")->transform();
+        journal.Watch(*child);
+        journal.Watch(*other);
+        Take(journal); // new transforms are out of date from the start
+    }
+
+    World world;
+    Transform* parent = nullptr;
+    Transform* child = nullptr;
+    Transform* other = nullptr;
+    MoveJournal journal;
+};
+
+TEST_F(Journal, ListsWatchedTransformsOnceWhenTheyOrAnAncestorMove) {
+    EXPECT_TRUE(journal.empty());
+    parent->SetPosition({1, 0, 0});
+    child->SetPosition({2, 0, 0});
+    other->SetPosition({3, 0, 0});
+    other->SetPosition({4, 0, 0});
+    EXPECT_EQ(Take(journal), (Names{"Child", "Other"})) << "the parent is not watched";
+    EXPECT_TRUE(journal.empty());
+    // Brought up to date by Take, so the next move is listed again.
+    parent->SetLocalRotation(30);
+    EXPECT_EQ(Take(journal), Names{"Child"});
+}
+
+TEST_F(Journal, AMoveAfterSomeoneElseReadTheTransformIsStillListed) {
+    child->SetPosition({1, 0, 0});
+    child->position(); // the game reads it, bringing it up to date before the journal is taken
+    child->SetPosition({2, 0, 0});
+    EXPECT_EQ(Take(journal), Names{"Child"});
+    journal.Clear();
+    child->SetPosition({3, 0, 0});
+    EXPECT_EQ(Take(journal), Names{"Child"});
+}
+
+TEST_F(Journal, DestroyedAndUnwatchedTransformsDropOut) {
+    child->SetPosition({1, 0, 0});
+    other->SetPosition({1, 0, 0});
+    world.Destroy(&parent->gameObject());
+    world.Frame(0);
+    journal.Unwatch(*other);
+    EXPECT_EQ(Take(journal), Names{});
+    other->SetPosition({2, 0, 0});
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Journal, ATransformIsWatchedByTheLastJournalAsking) {
+    MoveJournal second;
+    second.Watch(*other);
+    other->SetPosition({5, 0, 0});
+    EXPECT_EQ(Take(journal), Names{});
+    EXPECT_EQ(Take(second), Names{"Other"});
+}
+
+} // namespace
