@@ -7,6 +7,7 @@
 #include "engine/physics/Shape2D.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -51,8 +52,11 @@ private:
     uint32_t slot_ = kNoSlot;
     PhysicsWorld2D* physics_ = nullptr;
     ObjectBehaviours receivers_; // of this collider's object
-    // Trigger contacts it is in, so that leaving without any costs nothing.
+    // Trigger contacts it is in, so that leaving without any costs nothing, and the serials of
+    // the partners created before it: with them a leaving collider finds its contacts without
+    // looking through all of them (those with later partners are sorted together under its own).
     uint32_t contacts_ = 0;
+    std::vector<uint64_t> earlierPartners_;
 };
 
 // The fields every collider shares, for the registrations of the concrete kinds.

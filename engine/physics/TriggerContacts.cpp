@@ -31,7 +31,7 @@ void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D
 TriggerContacts::Contact* TriggerContacts::Find(const Key& key) {
     auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                                [](const Contact& c, const Key& k) { return c.key < k; });
-    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+    return it != contacts_.end() && it->key == key && !it->gone ? &*it : nullptr;
 }
 
 void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
@@ -43,18 +43,20 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
         bool ended = now == pairs.size() || (old < contacts_.size() && contacts_[old].key < nowKey);
         if (ended) {
             Contact& c = contacts_[old++];
-            if (c.announced) events_.push_back({Kind::End, c.key, c.a, c.b});
+            if (c.announced && !c.gone) events_.push_back({Kind::End, c.key, c.a, c.b});
             continue;
         }
         bool lasting = old < contacts_.size() && contacts_[old].key == nowKey;
-        bool announced = lasting && contacts_[old++].announced;
+        bool announced = lasting && !contacts_[old].gone && contacts_[old].announced;
+        old += lasting;
         next_.push_back({nowKey, pairs[now].a, pairs[now].b, announced});
         events_.push_back({announced ? Kind::Continue : Kind::Begin, nowKey, pairs[now].a, pairs[now].b});
         ++now;
     }
-    Count(contacts_, 0);
+    Note(contacts_, false);
     std::swap(contacts_, next_);
-    Count(contacts_, 1);
+    gone_ = 0;
+    Note(contacts_, true);
     for (const Event& e : events_) Deliver(e);
 }
 
@@ -74,25 +76,42 @@ void TriggerContacts::Deliver(const Event& e) {
     Tell(e.b, e.a, e.kind);
 }
 
-// Sets (with 0) or counts up (with 1) the contacts of every collider in `contacts`.
-void TriggerContacts::Count(const std::vector<Contact>& contacts, uint32_t step) {
-    for (const Contact& c : contacts)
-        for (Collider2D* side : {c.a.get(), c.b.get()})
-            if (side) side->contacts_ = step ? side->contacts_ + 1 : 0;
+void TriggerContacts::Note(const std::vector<Contact>& contacts, bool record) {
+    for (const Contact& c : contacts) {
+        Collider2D *a = c.a.get(), *b = c.b.get();
+        if (a) a->contacts_ = record ? a->contacts_ + 1 : 0;
+        if (!b) continue;
+        b->contacts_ = record ? b->contacts_ + 1 : 0;
+        if (record)
+            b->earlierPartners_.push_back(c.key.low);
+        else
+            b->earlierPartners_.clear();
+    }
+}
+
+bool TriggerContacts::Drop(Contact& c, Collider2D& leaving) {
+    c.gone = true;
+    ++gone_;
+    Collider2D* other = c.a == &leaving ? c.b.get() : c.a.get();
+    if (other && other->contacts_ > 0) --other->contacts_;
+    return c.announced;
 }
 
 void TriggerContacts::Leave(Collider2D& collider) {
     if (collider.contacts_ == 0) return;
     collider.contacts_ = 0;
+    // The others are told in the order of the contacts' keys, as a full pass would.
+    std::vector<Contact*> ending;
+    for (uint64_t partner : collider.earlierPartners_)
+        if (Contact* c = Find({partner, collider.serial()})) ending.push_back(c);
+    collider.earlierPartners_.clear();
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), Key{collider.serial(), 0},
+                               [](const Contact& c, const Key& k) { return c.key < k; });
+    for (; it != contacts_.end() && it->key.low == collider.serial(); ++it)
+        if (!it->gone) ending.push_back(&*it);
     std::vector<Ref<Collider2D>> others;
-    std::erase_if(contacts_, [&](const Contact& c) {
-        bool involved = c.a == &collider || c.b == &collider;
-        if (!involved) return false;
-        Collider2D* other = c.a == &collider ? c.b.get() : c.a.get();
-        if (other && other->contacts_ > 0) --other->contacts_;
-        if (c.announced) others.push_back(c.a == &collider ? c.b : c.a);
-        return true;
-    });
+    for (Contact* c : ending)
+        if (Drop(*c, collider)) others.push_back(c->a == &collider ? c->b : c->a);
     Ref<Collider2D> leaving(&collider);
     for (const Ref<Collider2D>& other : others) Tell(other, leaving, Kind::End);
 }

@@ -34,7 +34,7 @@ public:
     // A collider leaving the simulation (disabled, deactivated, destroyed) ends its contacts at
     // once; the other sides get their end call now, while the leaving collider still exists.
     void Leave(Collider2D& collider);
-    size_t size() const { return contacts_.size(); }
+    size_t size() const { return contacts_.size() - gone_; }
 
 private:
     struct Key {
@@ -45,6 +45,7 @@ private:
         Key key;
         Ref<Collider2D> a, b;
         bool announced = false; // its begin was delivered
+        bool gone = false;      // ended by a collider leaving; dropped at the next step
     };
     enum class Kind { Begin, Continue, End };
     struct Event {
@@ -56,10 +57,15 @@ private:
     static bool Receives(const Collider2D* c);
     static void Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind);
     Contact* Find(const Key& key);
-    static void Count(const std::vector<Contact>& contacts, uint32_t step);
+    // Forgets (with false) or records (with true) on both sides of every contact in `contacts`
+    // what lets a leaving collider find its contacts.
+    static void Note(const std::vector<Contact>& contacts, bool record);
     void Deliver(const Event& e);
+    // Ends the contact without telling anyone; true if it was announced.
+    bool Drop(Contact& c, Collider2D& leaving);
 
     std::vector<Contact> contacts_; // sorted by key
+    size_t gone_ = 0;               // contacts_ entries that are gone
     std::vector<Contact> next_;
     std::vector<Event> events_;
 };

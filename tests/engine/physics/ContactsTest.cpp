@@ -221,6 +221,27 @@ TEST_F(Contacts, DeactivationEndsContactsAndActivationBeginsThemAgain) {
     EXPECT_EQ(TakeJournal(), Strings{"A exit B"});
 }
 
+// A leaving collider finds its contacts with partners made before it and after it.
+TEST_F(Contacts, LeavingEndsContactsWithEarlierAndLaterPartnersInOrder) {
+    Box("Early", {0, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
+    GameObject& middle = Box("Middle", {0.5f, 0}, {2, 2})->gameObject();
+    middle.AddComponent<ContactRecorder>();
+    Box("Late", {1, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
+    world.Frame(0.02f);
+    TakeJournal();
+
+    middle.SetActive(false);
+    EXPECT_EQ(TakeJournal(), (Strings{"Early exit Middle", "Late exit Middle"}));
+    EXPECT_EQ(world.RequireSystem<engine::PhysicsWorld2D>().contactCount(), 1u);
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"Early stay Late", "Late stay Early"}));
+
+    middle.SetActive(true);
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"Early enter Middle", "Middle enter Early", "Early stay Late",
+                                      "Late stay Early", "Middle enter Late", "Late enter Middle"}));
+}
+
 TEST_F(Contacts, AnObjectThrownToNowhereIsLeftOut) {
     Box("A", {0, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
     Box("B", {1, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
