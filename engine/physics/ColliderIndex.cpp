@@ -36,6 +36,7 @@ void ColliderIndex::Add(Collider2D& collider) {
     }
     collider.slot_ = slot;
     membershipChanged_ = true;
+    ++generation_;
     ++joined_;
 }
 
@@ -52,6 +53,7 @@ void ColliderIndex::Remove(Collider2D& collider) {
             break;
         }
     entry.collider = nullptr;
+    ++generation_;
     freeSlots_.push_back(collider.slot_);
     collider.slot_ = Collider2D::kNoSlot;
     membershipChanged_ = true;
@@ -124,6 +126,7 @@ void ColliderIndex::Refresh(bool always) {
         Sort();
         Copy();
     }
+    if (full || !moved_.empty()) ++generation_;
     membershipChanged_ = false;
 }
 

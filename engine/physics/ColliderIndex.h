@@ -45,6 +45,10 @@ public:
     void Refresh(bool always);
 
     const IndexedCollider& at(uint32_t slot) const { return slots_[slot]; }
+    uint32_t SlotOf(const IndexedCollider& e) const { return static_cast<uint32_t>(&e - slots_.data()); }
+    // Changes whenever a collider joins, leaves or is placed anew: what was found in the index
+    // holds as long as it stays the same.
+    uint64_t generation() const { return generation_; }
 
     // visit(slotA, slotB) for every pair of colliders whose bounds overlap and which may touch:
     // at least one is a trigger, neither is leaving, and their layers touch.
@@ -137,6 +141,7 @@ private:
     MoveJournal journal_;                       // the colliders' transforms that may have moved
     std::unordered_multimap<const Transform*, uint32_t> slotsOf_; // a transform's colliders
     bool membershipChanged_ = true;
+    uint64_t generation_ = 0;
 };
 
 } // namespace engine

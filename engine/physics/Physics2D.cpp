@@ -38,4 +38,8 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
     return found.empty() ? nullptr : found.front();
 }
 
+RayFan Physics2D::RaycastFan(Vec2 origin, float distance, int layerMask) {
+    return Current().MakeRayFan(origin, distance, layerMask);
+}
+
 } // namespace engine

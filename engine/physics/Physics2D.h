@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/RaycastHit2D.h"
 
 #include <limits>
@@ -33,6 +34,8 @@ public:
     // Colliders containing the point, by increasing world Z.
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = LayerMask::kEverything);
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = LayerMask::kEverything);
+    // For several rays from one point out to `distance`: see RayFan.
+    static RayFan RaycastFan(Vec2 origin, float distance, int layerMask = LayerMask::kEverything);
 
 private:
     static PhysicsWorld2D& Current();

@@ -79,20 +79,35 @@ void PhysicsWorld2D::SortHits(std::vector<RaycastHit2D>& hits) {
     });
 }
 
+template <class Candidates, class Hit>
+void PhysicsWorld2D::CastRay(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                             Candidates&& candidates, Hit&& hit) {
+    const Vec2 dir = direction.Normalized();
+    const float reach = Reach(distance);
+    candidates(SegmentProbe2D(origin, dir, reach), [&](const IndexedCollider& e) {
+        auto contact = e.shape.Raycast(origin, dir, reach);
+        if (contact && InMask(layerMask, e.collider->gameObject().layer())) hit(e, dir, reach, *contact);
+    });
+}
+
+RaycastHit2D PhysicsWorld2D::HitRecord(const IndexedCollider& e, Vec2 origin, Vec2 dir, float reach,
+                                       const CastContact2D& contact) {
+    Vec2 point = origin + dir * contact.distance;
+    return {
+        e.collider, point, contact.normal, point, contact.distance, reach > 0 ? contact.distance / reach : 0};
+}
+
 std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                      int layerMask) {
     index_.Refresh(false);
-    const Vec2 dir = direction.Normalized();
-    const float reach = Reach(distance);
     std::vector<RaycastHit2D> hits;
     hits.reserve(8);
-    index_.ForEachCrossedBy(SegmentProbe2D(origin, dir, reach), [&](const IndexedCollider& e) {
-        auto contact = e.shape.Raycast(origin, dir, reach);
-        if (!contact || !InMask(layerMask, e.collider->gameObject().layer())) return;
-        Vec2 point = origin + dir * contact->distance;
-        hits.push_back({e.collider, point, contact->normal, point, contact->distance,
-                        reach > 0 ? contact->distance / reach : 0});
-    });
+    CastRay(
+        origin, direction, distance, layerMask,
+        [&](const SegmentProbe2D& segment, auto&& visit) { index_.ForEachCrossedBy(segment, visit); },
+        [&](const IndexedCollider& e, Vec2 dir, float reach, const CastContact2D& contact) {
+            hits.push_back(HitRecord(e, origin, dir, reach, contact));
+        });
     SortHits(hits);
     return hits;
 }
@@ -138,6 +153,56 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPointAll(Vec2 point, int layerMa
     out.reserve(found.size());
     for (const Found& f : found) out.push_back(f.collider);
     return out;
+}
+
+RayFan PhysicsWorld2D::MakeRayFan(Vec2 origin, float distance, int layerMask) {
+    return RayFan(*this, origin, distance, layerMask);
+}
+
+RayFan::RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMask)
+    : physics_(&physics), origin_(origin), distance_(distance), layerMask_(layerMask) {
+    ColliderIndex& index = physics.index_;
+    index.Refresh(false);
+    generation_ = index.generation();
+    const float reach = Reach(distance);
+    index.ForEachMeeting({origin.x - reach, origin.y - reach, origin.x + reach, origin.y + reach},
+                         [&](const IndexedCollider& e) { nearby_.push_back(index.SlotOf(e)); });
+}
+
+bool RayFan::Current() const {
+    ColliderIndex& index = physics_->index_;
+    index.Refresh(false);
+    return index.generation() == generation_;
+}
+
+template <class Hit> void RayFan::Cast(Vec2 direction, Hit&& hit) const {
+    const ColliderIndex& index = physics_->index_;
+    physics_->CastRay(
+        origin_, direction, distance_, layerMask_,
+        [&](const SegmentProbe2D& segment, auto&& visit) {
+            for (uint32_t slot : nearby_) {
+                const IndexedCollider& e = index.at(slot);
+                if (segment.Crosses(e.bounds.minX, e.bounds.minY, e.bounds.maxX, e.bounds.maxY)) visit(e);
+            }
+        },
+        hit);
+}
+
+std::vector<RaycastHit2D> RayFan::RaycastAll(Vec2 direction) const {
+    if (!Current()) return physics_->RaycastAll(origin_, direction, distance_, layerMask_);
+    std::vector<RaycastHit2D> hits;
+    Cast(direction, [&](const IndexedCollider& e, Vec2 dir, float reach, const CastContact2D& contact) {
+        hits.push_back(PhysicsWorld2D::HitRecord(e, origin_, dir, reach, contact));
+    });
+    PhysicsWorld2D::SortHits(hits);
+    return hits;
+}
+
+size_t RayFan::Count(Vec2 direction) const {
+    if (!Current()) return physics_->RaycastAll(origin_, direction, distance_, layerMask_).size();
+    size_t count = 0;
+    Cast(direction, [&](const IndexedCollider&, Vec2, float, const CastContact2D&) { ++count; });
+    return count;
 }
 
 } // namespace engine

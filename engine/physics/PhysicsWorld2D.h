@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/ColliderIndex.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/TriggerContacts.h"
 
@@ -34,9 +35,20 @@ public:
                                          int layerMask);
     // Colliders containing the point, by increasing world Z (then by creation).
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask);
+    // Rays from `origin` out to `distance`, answered from the colliders within reach.
+    RayFan MakeRayFan(Vec2 origin, float distance, int layerMask);
 
 private:
+    friend class RayFan;
+
     static void SortHits(std::vector<RaycastHit2D>& hits);
+    // hit(collider, contact) for every collider in `layerMask` the ray meets, of those `candidates`
+    // offers: candidates(visit) calls visit(collider) for each collider that may be met.
+    template <class Candidates, class Hit>
+    void CastRay(Vec2 origin, Vec2 direction, float distance, int layerMask, Candidates&& candidates,
+                 Hit&& hit);
+    static RaycastHit2D HitRecord(const IndexedCollider& e, Vec2 origin, Vec2 dir, float reach,
+                                  const CastContact2D& contact);
 
     ColliderIndex index_;
     TriggerContacts contacts_;

@@ -72,18 +72,20 @@ void MovingAvoidObject::Replan() {
     Vec3 own = Me->position();
     targetDirectionV = UnitOrZero(target->position() - own);
     targetDirectionA = UniScrs::FindDegree(targetDirectionV);
-    hits = engine::Physics2D::RaycastAll(own.xy(), targetDirectionV.xy(), kRayLength, layer_mask);
+    // The swing's rays all start here and nothing moves while it tries them.
+    engine::RayFan rays = engine::Physics2D::RaycastFan(own.xy(), kRayLength, layer_mask);
+    hits = rays.RaycastAll(targetDirectionV.xy());
     CheckRaycastAll(hits);
     CanMove = true;
     if (hits.empty()) return;
     CanMove = false;
-    SwingRoundBlockers();
+    SwingRoundBlockers(rays);
 }
 
 // Swings towards the side the target lies on, seen from the blockers' centre; a target straight
 // behind them counts as counter-clockwise. After a full turn without a free way the heading points
 // at the target again and the mover stands.
-void MovingAvoidObject::SwingRoundBlockers() {
+void MovingAvoidObject::SwingRoundBlockers(const engine::RayFan& rays) {
     Vec3 own = Me->position();
     blockDirectionV = UnitOrZero(GetAllHitsV3(hits) - own);
     blockDirectionA = UniScrs::FindDegree(blockDirectionV);
@@ -92,10 +94,8 @@ void MovingAvoidObject::SwingRoundBlockers() {
     targetDirectionA += static_cast<float>(DeltaUvorot * UvorotSign);
     int32_t swept = 0;
     while (true) {
-        auto trial =
-            engine::Physics2D::RaycastAll(own.xy(), HeadingVector(targetDirectionA), kRayLength, layer_mask);
         // The mover's own collider is always on the ray: alone, it means the way is free.
-        if (trial.size() == 1) {
+        if (rays.Count(HeadingVector(targetDirectionA)) == 1) {
             CanMove = true;
             return;
         }

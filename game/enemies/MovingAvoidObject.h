@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/presentation/OverridableBehaviour.h"
 
@@ -63,7 +64,7 @@ private:
     bool IsPausedAlone() const;
     bool IsUnpushable() const;
     void Replan();
-    void SwingRoundBlockers();
+    void SwingRoundBlockers(const engine::RayFan& rays);
     // Moves the own (x, y) towards `goal` by at most `step`, then keeps it in the field with z 0.
     void StepTowards(engine::Vec2 goal, float step);
 };

@@ -207,4 +207,33 @@ TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
     }
 }
 
+// A fan answers every heading as single rays do, also after something moved since it was made.
+TEST_F(Queries, AFanOfRaysAnswersAsSingleRays) {
+    for (int i = 0; i < 40; ++i) {
+        Vec2 at = Vec2{30, 0}.Rotated(static_cast<float>(i * 37 % 360)) * (1 + static_cast<float>(i % 4));
+        if (i % 2)
+            Circle("c" + std::to_string(i), at, 4);
+        else
+            Box("b" + std::to_string(i), at, {6, 3});
+    }
+    auto* far = Box("Far", {300, 0}, {10, 10});
+    OnLayer(Box("Ghost", {20, 0}, {4, 4}), "Ghosts");
+    const int mask = LayerMask::GetMask({"Default"});
+    engine::RayFan fan = Physics2D::RaycastFan({0, 0}, 100, mask);
+    auto expectSame = [&](const char* when) {
+        for (int heading = 0; heading < 360; heading += 30) {
+            Vec2 d = Vec2{1, 0}.Rotated(static_cast<float>(heading));
+            auto single = Physics2D::RaycastAll({0, 0}, d, 100, mask);
+            EXPECT_EQ(Names(fan.RaycastAll(d)), Names(single)) << when << ", heading " << heading;
+            EXPECT_EQ(fan.Count(d), single.size()) << when << ", heading " << heading;
+        }
+    };
+    expectSame("as made");
+    far->transform().SetPosition({50, 0, 0}); // from out of reach into it
+    expectSame("after a move");
+    world.Destroy(world.Find("c1"));
+    world.Frame(0);
+    expectSame("after a collider left");
+}
+
 } // namespace

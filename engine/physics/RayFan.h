@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld2D;
+
+// Several rays from one point, out to one length: a walker trying heading after heading. The
+// colliders within reach are looked up once; each ray then tests only those. Answers are always
+// those of Physics2D::RaycastAll at the moment of the ray: when anything moved, joined or left
+// since the fan was made, the ray is cast the ordinary way. A fan belongs to one call: it must not
+// outlive its world.
+class RayFan {
+public:
+    // Every hit along `direction`, nearest first, as Physics2D::RaycastAll gives them.
+    std::vector<RaycastHit2D> RaycastAll(Vec2 direction) const;
+    // How many colliders a ray along `direction` hits.
+    size_t Count(Vec2 direction) const;
+
+private:
+    friend class PhysicsWorld2D;
+    RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMask);
+    // True while nothing moved, joined or left since the fan was made.
+    bool Current() const;
+    template <class Hit> void Cast(Vec2 direction, Hit&& hit) const;
+
+    PhysicsWorld2D* physics_;
+    Vec2 origin_;
+    float distance_;
+    int layerMask_;
+    uint64_t generation_ = 0;      // of the collision layer when the fan was made
+    std::vector<uint32_t> nearby_; // index slots of the colliders within reach
+};
+
+} // namespace engine
