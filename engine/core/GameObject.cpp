@@ -77,6 +77,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     raw->owner_ = this;
     if (!raw->type_) raw->type_ = type;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (world_) world_->OnComponentAdded(*raw);
 }
 

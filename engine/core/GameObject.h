@@ -82,6 +82,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component joins or leaves: lists drawn from the components stay right
+    // as long as it stays the same.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Visits this object and its descendants depth first, parent before children; the visitor
     // returns false to stop. Inactive objects (and everything below them) are skipped unless asked.
@@ -120,6 +123,7 @@ private:
     void ReindexedAt(const class ObjectIndex* index, size_t position);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
 };
 
 } // namespace engine

@@ -345,6 +345,7 @@ void World::DestroyQueued() {
             if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveBehaviour(*b);
             c->MarkDestroyed();
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
+            ++o.componentsVersion_;
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();

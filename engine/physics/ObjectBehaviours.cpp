@@ -4,17 +4,13 @@
 
 namespace engine {
 
-const std::vector<Ref<Behaviour>>& ObjectBehaviours::Of(const GameObject& object) {
-    const auto& components = object.components();
-    bool same = seen_.size() == components.size();
-    for (size_t i = 0; same && i < components.size(); ++i) same = seen_[i].get() == components[i].get();
-    if (same) return behaviours_;
-    seen_.clear();
+const std::vector<Ref<Behaviour>>& ObjectBehaviours::Of(GameObject& object) {
+    if (object_ == &object && version_ == object.componentsVersion()) return behaviours_;
+    object_ = &object;
+    version_ = object.componentsVersion();
     behaviours_.clear();
-    for (const auto& c : components) {
-        seen_.emplace_back(c.get());
+    for (const auto& c : object.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.emplace_back(b);
-    }
     return behaviours_;
 }
 

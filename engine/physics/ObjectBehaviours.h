@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -11,14 +12,15 @@ class GameObject;
 
 // The behaviours on one object, in component order, remembered between calls. Trigger contacts
 // reach the same objects many times per step, and finding the behaviours again every time would
-// cost a type test per component. The list is checked against the object's components on every
-// use (by reference, so a component destroyed and another made in its memory is noticed).
+// cost a type test per component. The list is made again when the object is another one or its
+// components changed since.
 class ObjectBehaviours {
 public:
-    const std::vector<Ref<Behaviour>>& Of(const GameObject& object);
+    const std::vector<Ref<Behaviour>>& Of(GameObject& object);
 
 private:
-    std::vector<Ref<Component>> seen_;
+    Ref<GameObject> object_;
+    uint64_t version_ = 0;
     std::vector<Ref<Behaviour>> behaviours_;
 };
 

@@ -166,7 +166,10 @@ RayFan::RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMa
     generation_ = index.generation();
     const float reach = Reach(distance);
     index.ForEachMeeting({origin.x - reach, origin.y - reach, origin.x + reach, origin.y + reach},
-                         [&](const IndexedCollider& e) { nearby_.push_back(index.SlotOf(e)); });
+                         [&](const IndexedCollider& e) {
+                             nearby_.push_back(index.SlotOf(e));
+                             bounds_.push_back(e.bounds);
+                         });
 }
 
 bool RayFan::Current() const {
@@ -180,9 +183,9 @@ template <class Hit> void RayFan::Cast(Vec2 direction, Hit&& hit) const {
     physics_->CastRay(
         origin_, direction, distance_, layerMask_,
         [&](const SegmentProbe2D& segment, auto&& visit) {
-            for (uint32_t slot : nearby_) {
-                const IndexedCollider& e = index.at(slot);
-                if (segment.Crosses(e.bounds.minX, e.bounds.minY, e.bounds.maxX, e.bounds.maxY)) visit(e);
+            for (size_t i = 0; i < nearby_.size(); ++i) {
+                const Aabb2D& b = bounds_[i];
+                if (segment.Crosses(b.minX, b.minY, b.maxX, b.maxY)) visit(index.at(nearby_[i]));
             }
         },
         hit);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/Shape2D.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,8 +34,11 @@ private:
     Vec2 origin_;
     float distance_;
     int layerMask_;
-    uint64_t generation_ = 0;      // of the collision layer when the fan was made
-    std::vector<uint32_t> nearby_; // index slots of the colliders within reach
+    uint64_t generation_ = 0; // of the collision layer when the fan was made
+    // The colliders within reach: their index slots, and their bounds side by side, which each ray
+    // tests first.
+    std::vector<uint32_t> nearby_;
+    std::vector<Aabb2D> bounds_;
 };
 
 } // namespace engine

@@ -242,6 +242,25 @@ TEST_F(Contacts, LeavingEndsContactsWithEarlierAndLaterPartnersInOrder) {
                                       "Late stay Early", "Middle enter Late", "Late enter Middle"}));
 }
 
+// Behaviours joining or leaving an object in contact are heard from, or not, from the next call.
+TEST_F(Contacts, BehavioursAddedOrRemovedLaterAreCalledAsTheyAreNow) {
+    GameObject& a = Box("A", {0, 0}, {2, 2})->gameObject();
+    auto* first = a.AddComponent<ContactRecorder>();
+    Box("B", {1, 0}, {2, 2});
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), Strings{"A enter B"});
+
+    a.AddComponent<ContactRecorder>();
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"A stay B", "A stay B"}));
+
+    world.Destroy(first); // gone at the end of the frame, after its step
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"A stay B", "A stay B"}));
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), (Strings{"A stay B"}));
+}
+
 TEST_F(Contacts, AnObjectThrownToNowhereIsLeftOut) {
     Box("A", {0, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
     Box("B", {1, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
