@@ -35,6 +35,7 @@ TriggerContacts::Contact* TriggerContacts::Find(const Key& key) {
 }
 
 void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
+    Note(contacts_, false);
     next_.clear();
     events_.clear();
     size_t old = 0, now = 0;
@@ -42,18 +43,23 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
         Key nowKey = now < pairs.size() ? Key{pairs[now].serialA, pairs[now].serialB} : Key{};
         bool ended = now == pairs.size() || (old < contacts_.size() && contacts_[old].key < nowKey);
         if (ended) {
-            Contact& c = contacts_[old++];
-            if (c.announced && !c.gone) events_.push_back({Kind::End, c.key, c.a, c.b});
+            Contact& c = contacts_[old];
+            if (c.announced && !c.gone) events_.push_back({Kind::End, static_cast<uint32_t>(old)});
+            ++old;
             continue;
         }
-        bool lasting = old < contacts_.size() && contacts_[old].key == nowKey;
-        bool announced = lasting && !contacts_[old].gone && contacts_[old].announced;
-        old += lasting;
-        next_.push_back({nowKey, pairs[now].a, pairs[now].b, announced});
-        events_.push_back({announced ? Kind::Continue : Kind::Begin, nowKey, pairs[now].a, pairs[now].b});
+        const uint32_t at = static_cast<uint32_t>(next_.size());
+        if (old < contacts_.size() && contacts_[old].key == nowKey) {
+            // A lasting contact keeps its references: the same two colliders, by their serials.
+            Contact& was = contacts_[old++];
+            bool announced = !was.gone && was.announced;
+            next_.push_back({nowKey, std::move(was.a), std::move(was.b), announced});
+        } else {
+            next_.push_back({nowKey, pairs[now].a, pairs[now].b, false});
+        }
+        events_.push_back({next_.back().announced ? Kind::Continue : Kind::Begin, at});
         ++now;
     }
-    Note(contacts_, false);
     std::swap(contacts_, next_);
     gone_ = 0;
     Note(contacts_, true);
@@ -61,19 +67,20 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
 }
 
 void TriggerContacts::Deliver(const Event& e) {
+    // Ended contacts are in the list of the step before, which next_ holds until the next step.
+    Contact& c = e.kind == Kind::End ? next_[e.contact] : contacts_[e.contact];
     if (e.kind == Kind::End) {
-        Tell(e.a, e.b, Kind::End);
-        Tell(e.b, e.a, Kind::End);
+        Tell(c.a, c.b, Kind::End);
+        Tell(c.b, c.a, Kind::End);
         return;
     }
-    if (!Receives(e.a.get()) || !Receives(e.b.get())) return;
+    if (!Receives(c.a.get()) || !Receives(c.b.get())) return;
     if (e.kind == Kind::Begin) {
-        Contact* c = Find(e.key);
-        if (!c) return; // ended by a callback before its turn
-        c->announced = true;
+        if (c.gone) return; // ended by a callback before its turn
+        c.announced = true;
     }
-    Tell(e.a, e.b, e.kind);
-    Tell(e.b, e.a, e.kind);
+    Tell(c.a, c.b, e.kind);
+    Tell(c.b, c.a, e.kind);
 }
 
 void TriggerContacts::Note(const std::vector<Contact>& contacts, bool record) {

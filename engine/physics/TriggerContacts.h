@@ -48,10 +48,11 @@ private:
         bool gone = false;      // ended by a collider leaving; dropped at the next step
     };
     enum class Kind { Begin, Continue, End };
+    // A call to make, naming its contact by position: in contacts_ for begin and continue, in
+    // the step before's list for end.
     struct Event {
         Kind kind;
-        Key key;
-        Ref<Collider2D> a, b;
+        uint32_t contact;
     };
 
     static bool Receives(const Collider2D* c);
