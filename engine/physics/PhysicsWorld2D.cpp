@@ -168,8 +168,10 @@ RayFan::RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMa
     index.ForEachMeeting({origin.x - reach, origin.y - reach, origin.x + reach, origin.y + reach},
                          [&](const IndexedCollider& e) {
                              nearby_.push_back(index.SlotOf(e));
-                             bounds_.push_back(e.bounds);
+                             minX_.push_back(e.bounds.minX), minY_.push_back(e.bounds.minY);
+                             maxX_.push_back(e.bounds.maxX), maxY_.push_back(e.bounds.maxY);
                          });
+    crossed_.resize(nearby_.size());
 }
 
 bool RayFan::Current() const {
@@ -178,15 +180,15 @@ bool RayFan::Current() const {
     return index.generation() == generation_;
 }
 
-template <class Hit> void RayFan::Cast(Vec2 direction, Hit&& hit) const {
+template <class Hit, class Enough> void RayFan::Cast(Vec2 direction, Hit&& hit, Enough&& enough) const {
     const ColliderIndex& index = physics_->index_;
     physics_->CastRay(
         origin_, direction, distance_, layerMask_,
         [&](const SegmentProbe2D& segment, auto&& visit) {
-            for (size_t i = 0; i < nearby_.size(); ++i) {
-                const Aabb2D& b = bounds_[i];
-                if (segment.Crosses(b.minX, b.minY, b.maxX, b.maxY)) visit(index.at(nearby_[i]));
-            }
+            segment.CrossesEach(minX_.data(), minY_.data(), maxX_.data(), maxY_.data(), nearby_.size(),
+                                crossed_.data());
+            for (size_t i = 0; i < nearby_.size() && !enough(); ++i)
+                if (crossed_[i]) visit(index.at(nearby_[i]));
         },
         hit);
 }
@@ -194,17 +196,23 @@ template <class Hit> void RayFan::Cast(Vec2 direction, Hit&& hit) const {
 std::vector<RaycastHit2D> RayFan::RaycastAll(Vec2 direction) const {
     if (!Current()) return physics_->RaycastAll(origin_, direction, distance_, layerMask_);
     std::vector<RaycastHit2D> hits;
-    Cast(direction, [&](const IndexedCollider& e, Vec2 dir, float reach, const CastContact2D& contact) {
-        hits.push_back(PhysicsWorld2D::HitRecord(e, origin_, dir, reach, contact));
-    });
+    Cast(
+        direction,
+        [&](const IndexedCollider& e, Vec2 dir, float reach, const CastContact2D& contact) {
+            hits.push_back(PhysicsWorld2D::HitRecord(e, origin_, dir, reach, contact));
+        },
+        [] { return false; });
     PhysicsWorld2D::SortHits(hits);
     return hits;
 }
 
-size_t RayFan::Count(Vec2 direction) const {
-    if (!Current()) return physics_->RaycastAll(origin_, direction, distance_, layerMask_).size();
+size_t RayFan::Count(Vec2 direction, size_t upTo) const {
+    if (!Current())
+        return std::min(physics_->RaycastAll(origin_, direction, distance_, layerMask_).size(), upTo);
     size_t count = 0;
-    Cast(direction, [&](const IndexedCollider&, Vec2, float, const CastContact2D&) { ++count; });
+    Cast(
+        direction, [&](const IndexedCollider&, Vec2, float, const CastContact2D&) { ++count; },
+        [&] { return count >= upTo; });
     return count;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Shape2D.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,25 +21,27 @@ class RayFan {
 public:
     // Every hit along `direction`, nearest first, as Physics2D::RaycastAll gives them.
     std::vector<RaycastHit2D> RaycastAll(Vec2 direction) const;
-    // How many colliders a ray along `direction` hits.
-    size_t Count(Vec2 direction) const;
+    // How many colliders a ray along `direction` hits, counting no further than `upTo`.
+    size_t Count(Vec2 direction, size_t upTo = SIZE_MAX) const;
 
 private:
     friend class PhysicsWorld2D;
     RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMask);
     // True while nothing moved, joined or left since the fan was made.
     bool Current() const;
-    template <class Hit> void Cast(Vec2 direction, Hit&& hit) const;
+    // hit(...) for the hits along `direction`, until enough() says so.
+    template <class Hit, class Enough> void Cast(Vec2 direction, Hit&& hit, Enough&& enough) const;
 
     PhysicsWorld2D* physics_;
     Vec2 origin_;
     float distance_;
     int layerMask_;
     uint64_t generation_ = 0; // of the collision layer when the fan was made
-    // The colliders within reach: their index slots, and their bounds side by side, which each ray
-    // tests first.
+    // The colliders within reach: their index slots, and their bounds edge by edge, which each ray
+    // tests first, all at once.
     std::vector<uint32_t> nearby_;
-    std::vector<Aabb2D> bounds_;
+    std::vector<float> minX_, minY_, maxX_, maxY_;
+    mutable std::vector<uint8_t> crossed_; // by the ray being cast
 };
 
 } // namespace engine

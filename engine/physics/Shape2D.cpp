@@ -66,6 +66,42 @@ SegmentProbe2D::SegmentProbe2D(Vec2 origin, Vec2 direction, float length)
                std::max(origin.y, end.y)};
 }
 
+void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY,
+                                 size_t n, uint8_t* crossed) const {
+    if (flatX_)
+        flatY_ ? CrossesEach<true, true>(minX, minY, maxX, maxY, n, crossed)
+               : CrossesEach<true, false>(minX, minY, maxX, maxY, n, crossed);
+    else
+        flatY_ ? CrossesEach<false, true>(minX, minY, maxX, maxY, n, crossed)
+               : CrossesEach<false, false>(minX, minY, maxX, maxY, n, crossed);
+}
+
+// The slabs of Crosses with min and max in place of the swap and the early return, which give
+// the same enter and exit: bounds the first slab rejects leave enter above exit whatever the second does.
+template <bool FlatX, bool FlatY>
+void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY,
+                                 size_t n, uint8_t* crossed) const {
+    for (size_t i = 0; i < n; ++i) {
+        float enter = 0, exit = length_;
+        bool inside = true;
+        if constexpr (FlatX) {
+            inside &= (origin_.x >= minX[i]) & (origin_.x <= maxX[i]);
+        } else {
+            float a = (minX[i] - origin_.x) * inverse_.x, b = (maxX[i] - origin_.x) * inverse_.x;
+            enter = std::max(enter, std::min(a, b));
+            exit = std::min(exit, std::max(a, b));
+        }
+        if constexpr (FlatY) {
+            inside &= (origin_.y >= minY[i]) & (origin_.y <= maxY[i]);
+        } else {
+            float a = (minY[i] - origin_.y) * inverse_.y, b = (maxY[i] - origin_.y) * inverse_.y;
+            enter = std::max(enter, std::min(a, b));
+            exit = std::min(exit, std::max(a, b));
+        }
+        crossed[i] = inside & (enter <= exit);
+    }
+}
+
 Shape2D Shape2D::Box(Vec2 center, Vec2 size, float degrees) {
     Shape2D s;
     s.kind = Kind::Box;

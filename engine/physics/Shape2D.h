@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -28,7 +29,15 @@ public:
                Slab(origin_.y, inverse_.y, flatY_, minY, maxY, enter, exit);
     }
 
+    // crossed[i] = Crosses(minX[i], minY[i], maxX[i], maxY[i]) for n bounds given edge by edge:
+    // the same answers without a branch per bounds, for long lists.
+    void CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY, size_t n,
+                     uint8_t* crossed) const;
+
 private:
+    template <bool FlatX, bool FlatY>
+    void CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY, size_t n,
+                     uint8_t* crossed) const;
     static bool Slab(float o, float inverse, bool flat, float lo, float hi, float& enter, float& exit) {
         if (flat) return o >= lo && o <= hi;
         float a = (lo - o) * inverse, b = (hi - o) * inverse;

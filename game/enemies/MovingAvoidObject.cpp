@@ -95,7 +95,7 @@ void MovingAvoidObject::SwingRoundBlockers(const engine::RayFan& rays) {
     int32_t swept = 0;
     while (true) {
         // The mover's own collider is always on the ray: alone, it means the way is free.
-        if (rays.Count(HeadingVector(targetDirectionA)) == 1) {
+        if (rays.Count(HeadingVector(targetDirectionA), 2) == 1) {
             CanMove = true;
             return;
         }

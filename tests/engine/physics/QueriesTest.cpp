@@ -207,6 +207,32 @@ TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
     }
 }
 
+// The branch-free test of many bounds gives the answers of the one-by-one test, for rays along the
+// axes (flat on one side) as for any other.
+TEST(SegmentProbe, CrossingManyBoundsAtOnceAnswersAsOneByOne) {
+    uint32_t state = 3;
+    auto draw = [&](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<float> minX, minY, maxX, maxY;
+    for (int i = 0; i < 300; ++i) {
+        float x = std::round(draw(-60, 60)), y = std::round(draw(-60, 60));
+        minX.push_back(x), minY.push_back(y);
+        maxX.push_back(x + std::round(draw(0, 20))), maxY.push_back(y + std::round(draw(0, 20)));
+    }
+    for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f, 45.0f, 123.0f, 301.5f})
+        for (Vec2 origin : {Vec2{0, 0}, Vec2{5, -3}}) {
+            engine::SegmentProbe2D segment(origin, Vec2{1, 0}.Rotated(degrees), 50);
+            std::vector<uint8_t> crossed(minX.size());
+            segment.CrossesEach(minX.data(), minY.data(), maxX.data(), maxY.data(), minX.size(),
+                                crossed.data());
+            for (size_t i = 0; i < minX.size(); ++i)
+                ASSERT_EQ(crossed[i] != 0, segment.Crosses(minX[i], minY[i], maxX[i], maxY[i]))
+                    << degrees << " degrees, bounds " << i;
+        }
+}
+
 // A fan answers every heading as single rays do, also after something moved since it was made.
 TEST_F(Queries, AFanOfRaysAnswersAsSingleRays) {
     for (int i = 0; i < 40; ++i) {
@@ -226,6 +252,7 @@ TEST_F(Queries, AFanOfRaysAnswersAsSingleRays) {
             auto single = Physics2D::RaycastAll({0, 0}, d, 100, mask);
             EXPECT_EQ(Names(fan.RaycastAll(d)), Names(single)) << when << ", heading " << heading;
             EXPECT_EQ(fan.Count(d), single.size()) << when << ", heading " << heading;
+            EXPECT_EQ(fan.Count(d, 1), std::min<size_t>(single.size(), 1)) << when << ", heading " << heading;
         }
     };
     expectSame("as made");
