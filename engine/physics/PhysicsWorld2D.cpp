@@ -47,16 +47,24 @@ void PhysicsWorld2D::Remove(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::Add(Rigidbody2D& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+    if (body.bodySlot_ != Rigidbody2D::kNotSimulated) return;
+    body.bodySlot_ = bodies_.size();
+    bodies_.push_back(&body);
 }
 
+// The slot is emptied and the list closed up at the next step, so that bodies leaving by the
+// hundred cost one pass.
 void PhysicsWorld2D::Remove(Rigidbody2D& body) {
-    std::erase(bodies_, &body);
+    if (body.bodySlot_ == Rigidbody2D::kNotSimulated) return;
+    bodies_[body.bodySlot_] = nullptr;
+    body.bodySlot_ = Rigidbody2D::kNotSimulated;
 }
 
 void PhysicsWorld2D::FixedStep(World& world) {
     const float dt = world.time().deltaTime;
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(gravity_, dt);
+    std::erase(bodies_, nullptr);
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->bodySlot_ = i;
+    for (Rigidbody2D* body : bodies_) body->Integrate(gravity_, dt);
     index_.Refresh(true);
     pairs_.clear();
     index_.ForEachCandidatePair([&](uint32_t x, uint32_t y) {

@@ -64,7 +64,9 @@ void Rigidbody2D::Integrate(Vec2 gravity, float dt) {
         velocity += (gravity * gravityScale + pendingForce_ * InverseMass()) * dt;
     pendingForce_ = {};
     Vec3 p = transform().position();
-    transform().SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
+    Vec3 to{p.x + velocity.x * dt, p.y + velocity.y * dt, p.z};
+    // A body at rest is not set again: that would mark it and all it carries as moved every step.
+    if (to.x != p.x || to.y != p.y) transform().SetPosition(to);
 }
 
 void Rigidbody2D::OnEnable() {

@@ -4,6 +4,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 class PhysicsWorld2D;
@@ -34,8 +37,12 @@ public:
 private:
     float InverseMass() const;
 
+    friend class PhysicsWorld2D;
+    static constexpr size_t kNotSimulated = SIZE_MAX;
+
     Vec2 pendingForce_;
     PhysicsWorld2D* physics_ = nullptr;
+    size_t bodySlot_ = kNotSimulated; // in the physics world's list of bodies
 };
 
 // Scene files name the body type ("dynamic", "kinematic", "static") or give its number.

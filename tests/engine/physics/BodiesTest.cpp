@@ -64,6 +64,25 @@ TEST_F(Bodies, KinematicBodiesKeepTheirVelocityAndStaticOnesStay) {
     EXPECT_EQ(stone->transform().position(), engine::Vec3(0, 0, 0));
 }
 
+// Bodies leave and join between steps in any order; only those taking part move, each once.
+TEST_F(Bodies, BodiesLeavingAndJoiningMoveOnlyWhileTheyTakePart) {
+    std::vector<Rigidbody2D*> lifts;
+    for (const char* name : {"A", "B", "C"}) {
+        lifts.push_back(Body(name, RigidbodyType2D::Kinematic));
+        lifts.back()->velocity = {0, 50};
+    }
+    lifts[1]->SetEnabled(false);
+    lifts[0]->gameObject().SetActive(false);
+    lifts[0]->gameObject().SetActive(true); // leaves and joins again before the step
+    Steps(1);
+    lifts[1]->SetEnabled(true);
+    lifts[2]->SetEnabled(false);
+    Steps(1);
+    EXPECT_NEAR(lifts[0]->transform().position().y, 2, 1e-4f);
+    EXPECT_NEAR(lifts[1]->transform().position().y, 1, 1e-4f);
+    EXPECT_NEAR(lifts[2]->transform().position().y, 1, 1e-4f);
+}
+
 TEST_F(Bodies, AFallingBodyMeetsATriggerInTheStepItArrives) {
     Box("Floor", {0, -10}, {100, 2})->gameObject().AddComponent<test::ContactRecorder>();
     auto* drop = Body("Drop", RigidbodyType2D::Dynamic);
