@@ -4,11 +4,17 @@
 
 namespace engine {
 
-void MoveJournal::Watch(Transform& transform) {
-    if (transform.journal_ == this) return;
-    if (transform.journal_) transform.journal_->Unwatch(transform);
-    transform.journal_ = this;
-    if (transform.dirty_) List(transform);
+void MoveJournal::Watch(Transform& transform, uint32_t key) {
+    if (transform.journal_ != this) {
+        if (transform.journal_) transform.journal_->Unwatch(transform);
+        transform.journal_ = this;
+        if (transform.dirty_) List(transform);
+    }
+    transform.journalKey_ = key;
+}
+
+uint32_t MoveJournal::KeyOf(const Transform& transform) const {
+    return transform.journal_ == this ? transform.journalKey_ : kNoKey;
 }
 
 void MoveJournal::Unwatch(Transform& transform) {
@@ -34,9 +40,10 @@ void MoveJournal::Unlist(Transform& transform) {
     transform.listedAt_ = kNotListed;
 }
 
-void MoveJournal::Settle(Transform& transform) {
+uint32_t MoveJournal::Settle(Transform& transform) {
     Unlist(transform);
     transform.localToWorld();
+    return transform.journalKey_;
 }
 
 } // namespace engine

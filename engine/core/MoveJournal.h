@@ -24,19 +24,21 @@ public:
 
     // From now on the transform is listed whenever it goes out of date; it is listed at once if it
     // is out of date already. A transform is watched by one journal at most: the last one asking.
-    void Watch(Transform& transform);
+    // The watcher's `key` (what it files the transform under) comes back with it from Take;
+    // watching again only changes the key.
+    void Watch(Transform& transform, uint32_t key);
     void Unwatch(Transform& transform);
+    // The key the transform is watched under here, or kNoKey.
+    static constexpr uint32_t kNoKey = UINT32_MAX;
+    uint32_t KeyOf(const Transform& transform) const;
 
     bool empty() const { return listed_.empty(); }
     size_t size() const { return listed_.size(); }
-    // Calls visit(transform) for every listed transform still alive, brought up to date, and
-    // empties the list.
+    // Calls visit(key) for every listed transform still alive, brought up to date, and empties
+    // the list.
     template <class Visit> void Take(Visit&& visit) {
         for (size_t i = 0; i < listed_.size(); ++i)
-            if (Transform* t = listed_[i]) {
-                Settle(*t);
-                visit(*t);
-            }
+            if (Transform* t = listed_[i]) visit(Settle(*t));
         listed_.clear();
     }
     // Empties the list: the cache has re-read everything.
@@ -48,9 +50,9 @@ private:
 
     void List(Transform& transform);
     static void Unlist(Transform& transform);
-    // Unlists and brings up to date: a watched transform that is out of date must be listed, or
-    // its next move would not be.
-    static void Settle(Transform& transform);
+    // Unlists and brings up to date (a watched transform that is out of date must be listed, or
+    // its next move would not be); gives its key.
+    static uint32_t Settle(Transform& transform);
 
     std::vector<Transform*> listed_;
 };

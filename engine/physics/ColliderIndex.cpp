@@ -28,8 +28,8 @@ void ColliderIndex::Add(Collider2D& collider) {
     entry.collider = &collider;
     entry.transform = &collider.transform();
     entry.placed = false;
-    journal_.Watch(collider.transform());
-    slotsOf_.emplace(entry.transform, slot);
+    entry.sameTransform = journal_.KeyOf(collider.transform());
+    journal_.Watch(collider.transform(), slot);
     if (!entry.ordered) {
         entry.ordered = true;
         order_.push_back(slot);
@@ -42,19 +42,26 @@ void ColliderIndex::Add(Collider2D& collider) {
 
 void ColliderIndex::Remove(Collider2D& collider) {
     if (collider.slot_ == Collider2D::kNoSlot) return;
-    // The slot leaves the sweep order at the next refresh; until then it may be taken again. The
-    // transform stays watched (it may be gone already, when its object is being destroyed): the
-    // journal may list it, and no collider answers.
-    IndexedCollider& entry = slots_[collider.slot_];
-    auto [first, last] = slotsOf_.equal_range(entry.transform);
-    for (auto it = first; it != last; ++it)
-        if (it->second == collider.slot_) {
-            slotsOf_.erase(it);
-            break;
-        }
+    const uint32_t slot = collider.slot_;
+    IndexedCollider& entry = slots_[slot];
+    // Out of its transform's chain; the transform stays watched while other colliders are on it.
+    Transform& transform = collider.transform();
+    uint32_t head = journal_.KeyOf(transform);
+    if (head == slot) {
+        if (entry.sameTransform == IndexedCollider::kNone)
+            journal_.Unwatch(transform);
+        else
+            journal_.Watch(transform, entry.sameTransform);
+    } else {
+        uint32_t before = head;
+        while (slots_[before].sameTransform != slot) before = slots_[before].sameTransform;
+        slots_[before].sameTransform = entry.sameTransform;
+    }
+    entry.sameTransform = IndexedCollider::kNone;
+    // The slot leaves the sweep order at the next refresh; until then it may be taken again.
     entry.collider = nullptr;
     ++generation_;
-    freeSlots_.push_back(collider.slot_);
+    freeSlots_.push_back(slot);
     collider.slot_ = Collider2D::kNoSlot;
     membershipChanged_ = true;
 }
@@ -109,9 +116,9 @@ void ColliderIndex::Refresh(bool always) {
             if (slots_[slot].collider) Reread(slot, always);
         journal_.Clear();
     } else {
-        journal_.Take([&](const Transform& t) {
-            auto [first, last] = slotsOf_.equal_range(&t);
-            for (auto it = first; it != last; ++it) Reread(it->second, false);
+        journal_.Take([&](uint32_t first) {
+            for (uint32_t slot = first; slot != IndexedCollider::kNone; slot = slots_[slot].sameTransform)
+                Reread(slot, false);
         });
     }
     // Between steps (queries after a few objects moved) the movers are slid into place; otherwise

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -26,8 +25,10 @@ struct IndexedCollider {
     uint32_t position = 0; // in the sweep order
     int layer = 0;
     bool trigger = false;
-    bool leaving = false; // its object is queued for destruction
-    bool ordered = false; // the slot is in the sweep order
+    bool leaving = false;                                  // its object is queued for destruction
+    bool ordered = false;                                  // the slot is in the sweep order
+    uint32_t sameTransform = kNone;                        // the next collider on the same transform
+    static constexpr uint32_t kNone = MoveJournal::kNoKey; // as the journal gives for no collider
 };
 
 // The broadphase: every simulated collider, kept sorted by the left edge of its bounds (sort and
@@ -138,8 +139,9 @@ private:
     float widest_ = 0;                          // among the other colliders
     size_t joined_ = 0;                         // colliders added since the last sort
     std::vector<uint32_t> moved_;               // slots re-read by the last refresh
-    MoveJournal journal_;                       // the colliders' transforms that may have moved
-    std::unordered_multimap<const Transform*, uint32_t> slotsOf_; // a transform's colliders
+    // The colliders' transforms that may have moved, each filed under the slot of one of its
+    // colliders; the others on the same transform follow through IndexedCollider::sameTransform.
+    MoveJournal journal_;
     bool membershipChanged_ = true;
     uint64_t generation_ = 0;
 };

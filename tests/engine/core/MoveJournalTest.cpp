@@ -13,9 +13,12 @@ using engine::World;
 
 namespace {
 
+// The tests file each transform under the number of its name in this list.
+const std::vector<std::string> kNames = {"Parent", "Child", "Other"};
+
 std::vector<std::string> Take(MoveJournal& journal) {
     std::vector<std::string> names;
-    journal.Take([&](const Transform& t) { names.push_back(t.gameObject().name()); });
+    journal.Take([&](uint32_t key) { names.push_back(kNames.at(key)); });
     return names;
 }
 
@@ -27,8 +30,8 @@ protected:
         parent = &world.CreateObject("Parent")->transform();
         child = &world.CreateObject("Child", parent)->transform();
         other = &world.CreateObject("Other")->transform();
-        journal.Watch(*child);
-        journal.Watch(*other);
+        journal.Watch(*child, 1);
+        journal.Watch(*other, 2);
         Take(journal); // new transforms are out of date from the start
     }
 
@@ -73,12 +76,16 @@ TEST_F(Journal, DestroyedAndUnwatchedTransformsDropOut) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(Journal, ATransformIsWatchedByTheLastJournalAsking) {
+TEST_F(Journal, ATransformIsWatchedByTheLastJournalAskingUnderTheLastKey) {
     MoveJournal second;
-    second.Watch(*other);
+    second.Watch(*other, 2);
     other->SetPosition({5, 0, 0});
     EXPECT_EQ(Take(journal), Names{});
+    EXPECT_EQ(journal.KeyOf(*other), MoveJournal::kNoKey);
     EXPECT_EQ(Take(second), Names{"Other"});
+    second.Watch(*other, 0);
+    other->SetPosition({6, 0, 0});
+    EXPECT_EQ(Take(second), Names{"Parent"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+using engine::GameObject;
 using engine::LayerMask;
 using engine::Physics2D;
 using engine::RaycastHit2D;
@@ -170,8 +171,16 @@ TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
         else
             c = Box(name, at, {made % 20 == 1 ? 700 : draw(2, 60), draw(2, 60)});
         if (made % 5 == 2) c->transform().SetParent(carriers[static_cast<size_t>(made) % carriers.size()]);
-        ++made;
         all.push_back(c);
+        // Some objects carry two or three colliders.
+        for (int extra = made % 7 == 3 ? 2 : made % 4 == 1 ? 1 : 0; extra > 0; --extra) {
+            auto* more = c->gameObject().AddComponent<engine::CircleCollider2D>();
+            more->radius = draw(2, 20);
+            more->offset = {draw(-20, 20), draw(-20, 20)};
+            more->isTrigger = true;
+            all.push_back(more);
+        }
+        ++made;
     };
     for (int i = 0; i < 120; ++i) make();
     auto any = [&] { return all[static_cast<size_t>(draw(0, static_cast<float>(all.size()) - 0.01f))]; };
@@ -185,10 +194,17 @@ TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
             Vec2 to = jump ? Vec2{draw(0, 1000), draw(0, 200)} : Vec2{p.x + draw(-20, 20), p.y + draw(-5, 5)};
             t.SetPositionAndRotation({to.x, to.y, 0}, draw(0, 1) < 0.1f ? draw(0, 90) : 0);
         }
-        if (round % 40 == 20) {
+        if (round % 20 == 10) {
+            // A collider alone or its whole object goes.
             engine::Collider2D* gone = any();
-            std::erase(all, gone);
-            world.Destroy(&gone->gameObject());
+            if (round % 40 == 10) {
+                std::erase(all, gone);
+                world.Destroy(gone);
+            } else {
+                std::erase_if(all,
+                              [&](engine::Collider2D* c) { return &c->gameObject() == &gone->gameObject(); });
+                world.Destroy(&gone->gameObject());
+            }
             world.Frame(0); // destruction happens at the end of a frame
             make();
         }
@@ -204,6 +220,32 @@ TEST_F(Queries, MovesBetweenQueriesNeverLoseAHit) {
             for (auto* c : all)
                 if (c->serial() == serial) expected.push_back(c->gameObject().name());
         ASSERT_EQ(Names(Physics2D::RaycastAll(origin, direction, 150)), expected) << "round " << round;
+    }
+}
+
+// Colliders leaving an object that keeps others: those left follow the object's moves.
+TEST_F(Queries, CollidersLeftOnAMovedObjectAreFoundWhereItWent) {
+    // Enough others that a query re-reads only what moved.
+    for (int i = 0; i < 40; ++i) Box("Still", {1000.0f + static_cast<float>(i) * 10, 0}, {2, 2});
+    auto* first = Box("Trio", {0, 0}, {4, 4});
+    GameObject& trio = first->gameObject();
+    std::vector<engine::CircleCollider2D*> circles;
+    for (float x : {10.0f, 20.0f}) {
+        circles.push_back(trio.AddComponent<engine::CircleCollider2D>());
+        circles.back()->offset = {x, 0};
+        circles.back()->radius = 2;
+    }
+    auto hitsAlong = [&](float y) { return Physics2D::RaycastAll({-10, y}, {1, 0}, 100).size(); };
+    ASSERT_EQ(hitsAlong(0), 3u);
+    for (engine::CircleCollider2D* gone : {circles[0], circles[1]}) {
+        world.Destroy(gone);
+        world.Frame(0);
+        Box("Newcomer", {500, 500}, {1, 1}); // may take the freed place
+        float y = trio.transform().position().y + 50;
+        ASSERT_EQ(hitsAlong(y - 50), gone == circles[0] ? 2u : 1u); // the index takes in the changes
+        trio.transform().SetPosition({0, y, 0});
+        EXPECT_EQ(hitsAlong(y), gone == circles[0] ? 2u : 1u);
+        EXPECT_EQ(hitsAlong(y - 50), 0u);
     }
 }
 
