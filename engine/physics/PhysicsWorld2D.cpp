@@ -69,7 +69,7 @@ void PhysicsWorld2D::FixedStep(World& world) {
     pairs_.clear();
     index_.ForEachCandidatePair([&](uint32_t x, uint32_t y) {
         const IndexedCollider &a = index_.at(x), &b = index_.at(y);
-        if (!a.shape.Overlaps(b.shape) || Related(a.collider->transform(), b.collider->transform())) return;
+        if (!a.shape.Overlaps(b.shape) || Related(*a.transform, *b.transform)) return;
         uint64_t sa = a.collider->serial(), sb = b.collider->serial();
         if (sa < sb)
             pairs_.push_back({sa, sb, a.collider, b.collider});
