@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,9 +61,14 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
-    virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
-    virtual void OnTriggerExit2D(Collider2D&) {}
+    // The trigger calls of the collision layer, which skips those a behaviour does not take: these
+    // empty versions note that they were reached, so an override must not call them.
+    virtual void OnTriggerEnter2D(Collider2D&) { ignoredTriggerCalls_ |= kIgnoresEnter; }
+    virtual void OnTriggerStay2D(Collider2D&) { ignoredTriggerCalls_ |= kIgnoresStay; }
+    virtual void OnTriggerExit2D(Collider2D&) { ignoredTriggerCalls_ |= kIgnoresExit; }
+    // Bits of kIgnoresEnter, kIgnoresStay, kIgnoresExit for the calls found to do nothing.
+    static constexpr uint8_t kIgnoresEnter = 1, kIgnoresStay = 2, kIgnoresExit = 4;
+    uint8_t ignoredTriggerCalls() const { return ignoredTriggerCalls_; }
 
     // Delayed calls of a registered operation by name. They run after the Update pass, keep
     // running while the object is inactive and die with the behaviour.
@@ -82,6 +88,7 @@ private:
     friend class DelayedCalls;
 
     bool started_ = false;
+    uint8_t ignoredTriggerCalls_ = 0;
     size_t slot_ = 0; // index in the world's behaviour list
     bool startQueued_ = false;
     std::vector<std::shared_ptr<DelayedCall>> calls_;

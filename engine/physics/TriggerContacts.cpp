@@ -15,6 +15,8 @@ void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D
     static constexpr const char* kWhat[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static constexpr void (Behaviour::*kCall[])(Collider2D&) = {
         &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
+    static constexpr uint8_t kIgnores[] = {Behaviour::kIgnoresEnter, Behaviour::kIgnoresStay,
+                                           Behaviour::kIgnoresExit};
     const size_t k = static_cast<size_t>(kind);
     // Index loop, with the list fetched and both sides checked before every call: a callback may
     // add components, deactivate or destroy either side.
@@ -22,7 +24,7 @@ void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D
         const auto& behaviours = receiver->receivers_.Of(receiver->gameObject());
         if (i >= behaviours.size()) break;
         Behaviour* b = behaviours[i].get();
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || (b->ignoredTriggerCalls() & kIgnores[k]) || !b->isActiveAndEnabled()) continue;
         Collider2D& with = *other;
         b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(with); });
     }

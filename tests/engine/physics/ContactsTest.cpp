@@ -261,6 +261,27 @@ TEST_F(Contacts, BehavioursAddedOrRemovedLaterAreCalledAsTheyAreNow) {
     EXPECT_EQ(TakeJournal(), (Strings{"A stay B"}));
 }
 
+class HearsEntersOnly : public engine::Behaviour {
+public:
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        ContactRecorder::Journal().push_back(gameObject().name() + " enter " + other.gameObject().name());
+    }
+};
+
+// A behaviour taking one kind of call still gets every one of that kind once others were skipped.
+TEST_F(Contacts, ABehaviourTakingOnlyEntersHearsEachEnter) {
+    Box("A", {0, 0}, {2, 2})->gameObject().AddComponent<HearsEntersOnly>();
+    GameObject& b = Box("B", {1, 0}, {2, 2})->gameObject();
+    for (int round = 0; round < 2; ++round) {
+        b.transform().SetPosition({1, 0, 0});
+        world.Frame(0.02f);
+        world.Frame(0.02f);
+        b.transform().SetPosition({10, 0, 0});
+        world.Frame(0.02f);
+    }
+    EXPECT_EQ(TakeJournal(), (Strings{"A enter B", "A enter B"}));
+}
+
 TEST_F(Contacts, AnObjectThrownToNowhereIsLeftOut) {
     Box("A", {0, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
     Box("B", {1, 0}, {2, 2})->gameObject().AddComponent<ContactRecorder>();
