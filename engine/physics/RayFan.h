@@ -38,10 +38,9 @@ private:
     int layerMask_;
     uint64_t generation_ = 0; // of the collision layer when the fan was made
     // The colliders within reach: their index slots, and their bounds edge by edge, which each ray
-    // tests first, all at once.
+    // tests first, a run at a time.
     std::vector<uint32_t> nearby_;
     std::vector<float> minX_, minY_, maxX_, maxY_;
-    mutable std::vector<uint8_t> crossed_; // by the ray being cast
 };
 
 } // namespace engine

@@ -81,20 +81,22 @@ void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const flo
 template <bool FlatX, bool FlatY>
 void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY,
                                  size_t n, uint8_t* crossed) const {
+    // Copied out: the marks written could otherwise be the probe's own bytes, for all the compiler knows.
+    const float ox = origin_.x, oy = origin_.y, ix = inverse_.x, iy = inverse_.y, length = length_;
     for (size_t i = 0; i < n; ++i) {
-        float enter = 0, exit = length_;
+        float enter = 0, exit = length;
         bool inside = true;
         if constexpr (FlatX) {
-            inside &= (origin_.x >= minX[i]) & (origin_.x <= maxX[i]);
+            inside &= (ox >= minX[i]) & (ox <= maxX[i]);
         } else {
-            float a = (minX[i] - origin_.x) * inverse_.x, b = (maxX[i] - origin_.x) * inverse_.x;
+            float a = (minX[i] - ox) * ix, b = (maxX[i] - ox) * ix;
             enter = std::max(enter, std::min(a, b));
             exit = std::min(exit, std::max(a, b));
         }
         if constexpr (FlatY) {
-            inside &= (origin_.y >= minY[i]) & (origin_.y <= maxY[i]);
+            inside &= (oy >= minY[i]) & (oy <= maxY[i]);
         } else {
-            float a = (minY[i] - origin_.y) * inverse_.y, b = (maxY[i] - origin_.y) * inverse_.y;
+            float a = (minY[i] - oy) * iy, b = (maxY[i] - oy) * iy;
             enter = std::max(enter, std::min(a, b));
             exit = std::min(exit, std::max(a, b));
         }
