@@ -31,6 +31,8 @@ public:
     float endSize = 4;
     int maxParticles = 500;
 
+    ParticleSystem() : Renderer(true) {}
+
     void Play();
     void Stop(); // no more emission; live particles finish
     // Still emitting or with a particle left.

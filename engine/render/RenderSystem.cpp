@@ -11,7 +11,9 @@ namespace engine {
 
 void RenderSystem::Add(Renderer& renderer) {
     renderer.registered_ = true;
+    renderer.slot_ = renderers_.size();
     renderers_.push_back(&renderer);
+    if (renderer.advances_) advancing_.push_back(&renderer);
 }
 
 void RenderSystem::Add(Camera& camera) {
@@ -19,18 +21,49 @@ void RenderSystem::Add(Camera& camera) {
     cameras_.push_back(&camera);
 }
 
+void RenderSystem::Leaving(Renderer& renderer) {
+    leaving_.push_back(renderer.slot_);
+    if (renderer.advances_) advancingLeft_ = true;
+}
+
 // Renderers and cameras that were disabled or destroyed leave the lists; an enable adds them again.
 void RenderSystem::Prune() {
-    auto keep = [](auto& ref) {
-        if (!ref) return false;
-        if (ref->isActiveAndEnabled()) return true;
-        ref->registered_ = false;
-        return false;
-    };
-    renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(), [&](auto& r) { return !keep(r); }),
-                     renderers_.end());
-    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), [&](auto& c) { return !keep(c); }),
+    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                  [](auto& c) {
+                                      if (!c) return true;
+                                      if (c->isActiveAndEnabled()) return false;
+                                      c->registered_ = false;
+                                      return true;
+                                  }),
                    cameras_.end());
+    PruneRenderers();
+}
+
+// Only a renderer that was disabled can have stopped being active and enabled (destruction and an
+// inactive parent disable it too), so only those are looked at, not every renderer each frame.
+void RenderSystem::PruneRenderers() {
+    if (leaving_.empty()) return;
+    for (size_t slot : leaving_) {
+        Ref<Renderer>& ref = renderers_[slot];
+        if (Renderer* r = ref.get()) {
+            if (r->isActiveAndEnabled()) continue; // enabled again before the prune
+            r->registered_ = false;
+        }
+        ref = nullptr;
+        ++vacant_;
+    }
+    leaving_.clear();
+    if (advancingLeft_) {
+        advancingLeft_ = false;
+        std::erase_if(advancing_, [](const Ref<Renderer>& r) { return !r || !r->registered_; });
+    }
+    if (vacant_ > 64 && vacant_ * 4 > renderers_.size()) CompactRenderers();
+}
+
+void RenderSystem::CompactRenderers() {
+    std::erase(renderers_, nullptr);
+    for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->slot_ = i;
+    vacant_ = 0;
 }
 
 Camera* RenderSystem::mainCamera() {
@@ -46,8 +79,8 @@ Camera* RenderSystem::mainCamera() {
 void RenderSystem::Animate(World& world) {
     Prune();
     float dt = world.time().deltaTime;
-    for (size_t i = 0; i < renderers_.size(); ++i) // advancing may add renderers; they wait a frame
-        if (Renderer* r = renderers_[i].get()) world.Guarded(*r, "Advance", [&] { r->Advance(dt); });
+    for (size_t i = 0; i < advancing_.size(); ++i) // advancing may add renderers
+        if (Renderer* r = advancing_[i].get()) world.Guarded(*r, "Advance", [&] { r->Advance(dt); });
 }
 
 void RenderSystem::Draw(World& world) {

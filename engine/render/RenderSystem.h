@@ -37,6 +37,8 @@ public:
 
     void Add(Renderer& renderer);
     void Add(Camera& camera);
+    // A registered renderer was disabled (or is being destroyed): the next prune looks at it.
+    void Leaving(Renderer& renderer);
 
     // Off in the headless simulator and the benchmarks, which measure the game and show nothing:
     // renderers then submit nothing and no pass is built.
@@ -45,8 +47,16 @@ public:
 
 private:
     void Prune();
+    void PruneRenderers();
+    void CompactRenderers();
 
+    // In registration order; a renderer that left leaves a null entry until the list is compacted,
+    // so that the others keep their slots.
     std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Renderer>> advancing_; // the renderers that advance, in the same order
+    std::vector<size_t> leaving_;          // slots of renderers disabled since the last prune
+    size_t vacant_ = 0;                    // null entries in renderers_, some counted twice
+    bool advancingLeft_ = false;
     std::vector<Ref<Camera>> cameras_;
     SkeletonDrawing skeletons_;
     DrawQueue worldQueue_;

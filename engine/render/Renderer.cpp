@@ -9,4 +9,9 @@ void Renderer::OnEnable() {
     if (!registered_) world().RequireSystem<RenderSystem>().Add(*this);
 }
 
+void Renderer::OnDisable() {
+    if (!registered_) return;
+    if (auto* system = world().GetSystem<RenderSystem>()) system->Leaving(*this);
+}
+
 } // namespace engine

@@ -18,15 +18,24 @@ public:
 
     // Adds this frame's triangles; called in the draw phase.
     virtual void Submit(DrawQueue& queue) = 0;
-    // Time-driven renderers (particles) advance here, in the animation phase.
+    // Time-driven renderers (particles) advance here, in the animation phase; only those built
+    // with `advances` set are asked, so the many still sprites cost nothing there.
     virtual void Advance(float) {}
 
     void OnEnable() override;
+    // The render system looks again only at renderers that were disabled (destruction disables
+    // first), so a subclass overriding this must call it.
+    void OnDisable() override;
+
+protected:
+    explicit Renderer(bool advances = false) : advances_(advances) {}
 
 private:
     friend class RenderSystem;
     Material material_;
+    bool advances_;
     bool registered_ = false;
+    size_t slot_ = 0; // index in the render system's list while registered
 };
 
 } // namespace engine
