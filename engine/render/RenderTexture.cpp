@@ -57,6 +57,33 @@ void RenderTexture::CopyFrom(const Texture& source) {
     t.MarkChanged();
 }
 
+namespace {
+// Straight-alpha "over", in floats, rounded back to bytes.
+Rgba8 BlendOver(Color s, Rgba8 dest) {
+    Color d = dest.ToColor();
+    float a = s.a + d.a * (1 - s.a);
+    Color o{0, 0, 0, a};
+    if (a > 0) {
+        o.r = (s.r * s.a + d.r * d.a * (1 - s.a)) / a;
+        o.g = (s.g * s.a + d.g * d.a * (1 - s.a)) / a;
+        o.b = (s.b * s.a + d.b * d.a * (1 - s.a)) / a;
+    }
+    return Rgba8::From(o);
+}
+
+// The same blend of an untinted source pixel. An opaque source, or any source over a transparent
+// pixel, comes out as the source itself (the float sums are exact there and round back to the
+// same bytes), which is most of a decal: only half-covered pixels over paint need the floats.
+void BlendOver(Rgba8 s, Rgba8& dest) {
+    if (s.a == 0) return;
+    if (s.a == 255 || dest.a == 0) {
+        dest = s;
+        return;
+    }
+    dest = BlendOver(s.ToColor(), dest);
+}
+} // namespace
+
 void RenderTexture::DrawTexture(RectF r, const Texture& source, Color tint) {
     Texture& t = *texture_;
     if (r.width <= 0 || r.height <= 0 || source.width() == 0 || source.height() == 0) return;
@@ -65,27 +92,36 @@ void RenderTexture::DrawTexture(RectF r, const Texture& source, Color tint) {
     int x1 = std::min(t.width(), static_cast<int>(std::ceil(r.xMax() - 0.5f)));
     int y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
     int y1 = std::min(t.height(), static_cast<int>(std::ceil(r.yMax() - 0.5f)));
+    if (x0 >= x1 || y0 >= y1) {
+        t.MarkChanged();
+        return;
+    }
+    // The source column of each target column is the same in every row; -1 reads as transparent.
+    std::vector<int> sourceColumns(static_cast<size_t>(x1 - x0));
+    for (int col = x0; col < x1; ++col) {
+        float u = (col + 0.5f - r.x) / r.width;
+        int sx = std::min(source.width() - 1, static_cast<int>(u * source.width()));
+        sourceColumns[static_cast<size_t>(col - x0)] = sx >= 0 ? sx : -1;
+    }
+    const bool untinted = tint == Color::White();
     Rgba8* out = t.data();
     for (int row = y0; row < y1; ++row) {
         // The source's top row lands at the rectangle's top.
         float v = (row + 0.5f - r.y) / r.height;
         int sy = source.height() - 1 - std::min(source.height() - 1, static_cast<int>(v * source.height()));
-        int destY = t.height() - 1 - row;
+        if (sy < 0 || sy >= source.height()) continue; // a transparent row paints nothing
+        const Rgba8* from = source.pixels().data() + static_cast<size_t>(sy) * source.width();
+        Rgba8* dest = out + static_cast<size_t>(t.height() - 1 - row) * t.width();
         for (int col = x0; col < x1; ++col) {
-            float u = (col + 0.5f - r.x) / r.width;
-            int sx = std::min(source.width() - 1, static_cast<int>(u * source.width()));
-            Color s = source.GetPixel32(sx, sy).ToColor() * tint;
-            if (s.a <= 0) continue;
-            Rgba8& d8 = out[static_cast<size_t>(destY) * t.width() + col];
-            Color d = d8.ToColor();
-            float a = s.a + d.a * (1 - s.a);
-            Color o{0, 0, 0, a};
-            if (a > 0) {
-                o.r = (s.r * s.a + d.r * d.a * (1 - s.a)) / a;
-                o.g = (s.g * s.a + d.g * d.a * (1 - s.a)) / a;
-                o.b = (s.b * s.a + d.b * d.a * (1 - s.a)) / a;
+            int sx = sourceColumns[static_cast<size_t>(col - x0)];
+            if (sx < 0) continue;
+            Rgba8 s8 = from[sx];
+            if (untinted) {
+                BlendOver(s8, dest[col]);
+                continue;
             }
-            d8 = Rgba8::From(o);
+            Color s = s8.ToColor() * tint;
+            if (s.a > 0) dest[col] = BlendOver(s, dest[col]);
         }
     }
     t.MarkChanged();
@@ -95,18 +131,17 @@ void RenderTexture::ReadPixels(RectF r, Texture& dest, int destX, int destY) con
     const Texture& t = *texture_;
     int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
     int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    // The columns inside both textures, the same for every row.
+    int colFrom = std::max({0, -x0, -destX});
+    int colTo = std::min({w, t.width() - x0, dest.width() - destX});
     // Top-down rows of the target, counted from the bottom in the destination.
-    for (int row = 0; row < h; ++row) {
+    for (int row = 0; row < h && colFrom < colTo; ++row) {
         int srcY = t.height() - 1 - (y0 + row);
         int dy = destY + h - 1 - row;
-        for (int col = 0; col < w; ++col) {
-            int sx = x0 + col;
-            if (srcY < 0 || srcY >= t.height() || sx < 0 || sx >= t.width()) continue;
-            int dx = destX + col;
-            if (dx < 0 || dy < 0 || dx >= dest.width() || dy >= dest.height()) continue;
-            dest.data()[static_cast<size_t>(dy) * dest.width() + dx] =
-                t.pixels()[static_cast<size_t>(srcY) * t.width() + sx];
-        }
+        if (srcY < 0 || srcY >= t.height() || dy < 0 || dy >= dest.height()) continue;
+        const Rgba8* from = t.pixels().data() + static_cast<size_t>(srcY) * t.width();
+        Rgba8* to = dest.data() + static_cast<size_t>(dy) * dest.width();
+        std::copy(from + x0 + colFrom, from + x0 + colTo, to + destX + colFrom);
     }
     dest.MarkChanged();
 }

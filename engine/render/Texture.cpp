@@ -7,18 +7,7 @@ namespace engine {
 
 namespace {
 uint64_t gNextTextureId = 1;
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp(v, 0, 1) * 255.0f));
-}
 } // namespace
-
-Rgba8 Rgba8::From(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-Color Rgba8::ToColor() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
 
 Texture::Texture(int width, int height, Rgba8 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(gNextTextureId++),

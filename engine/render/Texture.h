@@ -2,17 +2,41 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
+namespace detail {
+// Byte value / 255, divided once per value instead of four times per pixel; the same quotients.
+inline constexpr std::array<float, 256> kByteToFloat = [] {
+    std::array<float, 256> table{};
+    for (int i = 0; i < 256; ++i) table[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+    return table;
+}();
+
+// Clamps to 0..1 and rounds v * 255 half away from zero, as lround does, without the library call:
+// taking off the whole part of a float below 256 is exact, so the comparison with one half is too.
+inline uint8_t ToByte(float v) {
+    float x = Clamp(v, 0, 1) * 255.0f;
+    if (!(x >= 0)) return 0; // not a number
+    int whole = static_cast<int>(x);
+    return static_cast<uint8_t>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
+} // namespace detail
+
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Rgba8&) const = default;
-    static Rgba8 From(Color c);
-    Color ToColor() const;
+    static Rgba8 From(Color c) {
+        return {detail::ToByte(c.r), detail::ToByte(c.g), detail::ToByte(c.b), detail::ToByte(c.a)};
+    }
+    Color ToColor() const {
+        return {detail::kByteToFloat[r], detail::kByteToFloat[g], detail::kByteToFloat[b],
+                detail::kByteToFloat[a]};
+    }
 };
 
 // Pixels kept on the CPU (RGBA8, straight alpha, row 0 at the bottom), so that painting and reading
