@@ -7,7 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace holdout {
 
@@ -92,32 +95,54 @@ void PaintTest::Update() {
     DrawsInTile = 0;
     if (DrawsListIndex >= TileX) {
         DrawsListIndex = 0;
-        for (size_t i = DrawsList.size(); i-- > 0;)
-            if (DrawsList[i].isDelete) DrawsList.erase(DrawsList.begin() + static_cast<long>(i));
+        std::erase_if(DrawsList, [](const DrawnObject& decal) { return decal.isDelete; });
     }
     if (!DrawsList.empty()) PaintColumn(DrawsListIndex);
     DrawsListIndex += 1;
 }
 
 void PaintTest::PaintColumn(int32_t column) {
-    engine::Texture& tile = *TileMap[static_cast<size_t>(column)][0];
-    auto target = engine::RenderTexture::GetTemporary(TileWidth, TileHeight);
-    target->CopyFrom(tile);
     const float tileLeft = static_cast<float>(TileLeft(column));
     const float top = static_cast<float>(StartY + ObjectHeight);
+    // Pixel rows of the target run downwards from the floor's top.
+    std::vector<std::pair<engine::RectF, const engine::Texture*>> paints;
     for (DrawnObject& decal : DrawsList) {
         if (!decal.TakeColumn(column)) continue;
         const engine::Texture& tex = *decal.TextureToDraw;
         const int32_t halfW = tex.width() / 2, halfH = tex.height() / 2;
-        // Pixel rows of the target run downwards from the floor's top.
-        target->DrawTexture({decal.PositionToDraw.x - tileLeft - static_cast<float>(halfW),
-                             top - decal.PositionToDraw.y - static_cast<float>(halfH),
-                             static_cast<float>(tex.width()), static_cast<float>(tex.height())},
-                            tex);
+        paints.push_back({{decal.PositionToDraw.x - tileLeft - static_cast<float>(halfW),
+                           top - decal.PositionToDraw.y - static_cast<float>(halfH),
+                           static_cast<float>(tex.width()), static_cast<float>(tex.height())},
+                          &tex});
+    }
+    if (paints.empty()) return;
+    // Only the pixels the decals can reach go through the target and back: the rest of the tile
+    // would come back as it was. A pixel of margin covers the rounding of the decals' edges.
+    float left = static_cast<float>(TileWidth), right = 0, upper = static_cast<float>(TileHeight), lower = 0;
+    for (const auto& [rect, tex] : paints) {
+        left = std::min(left, std::floor(rect.x) - 1);
+        right = std::max(right, std::ceil(rect.xMax()) + 1);
+        upper = std::min(upper, std::floor(rect.y) - 1);
+        lower = std::max(lower, std::ceil(rect.yMax()) + 1);
+    }
+    const int x0 = static_cast<int>(std::max(left, 0.0f));
+    const int x1 = static_cast<int>(std::min(right, static_cast<float>(TileWidth)));
+    const int y0 = static_cast<int>(std::max(upper, 0.0f));
+    const int y1 = static_cast<int>(std::min(lower, static_cast<float>(TileHeight)));
+    engine::Texture& tile = *TileMap[static_cast<size_t>(column)][0];
+    auto target = engine::RenderTexture::GetTemporary(TileWidth, TileHeight);
+    if (x0 < x1 && y0 < y1)
+        target->texture()->CopyBlock(tile, x0, TileHeight - y1, x1 - x0, y1 - y0, x0, TileHeight - y1);
+    for (const auto& [rect, tex] : paints) {
+        target->DrawTexture(rect, *tex);
         ++DrawsInTile;
     }
-    if (DrawsInTile > 0)
-        target->ReadPixels({0, 0, static_cast<float>(TileWidth), static_cast<float>(TileHeight)}, tile, 0, 0);
+    if (x0 < x1 && y0 < y1)
+        target->ReadPixels({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                            static_cast<float>(y1 - y0)},
+                           tile, x0, TileHeight - y1);
+    else
+        tile.MarkChanged();
     engine::RenderTexture::ReleaseTemporary(target);
 }
 
