@@ -2,7 +2,10 @@
 
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace engine;
 
@@ -71,4 +74,78 @@ TEST(RenderTexture, BlendsByAlphaScalesAndClipsAtTheEdges) {
     EXPECT_EQ(t.GetPixel32(3, 0), (Rgba8{255, 0, 0, 128})) << "over nothing the colour stays itself";
     target.CopyFrom(transparent); // scaled copy replaces everything
     EXPECT_EQ(t.GetPixel32(3, 3), (Rgba8{}));
+}
+
+namespace {
+// Straight-alpha "over" in floats, rounded to bytes the way the library's own lround does.
+Rgba8 ReferenceOver(Rgba8 source, Rgba8 dest, Color tint) {
+    auto f = [](uint8_t v) { return static_cast<float>(v) / 255.0f; };
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    Color s{f(source.r) * tint.r, f(source.g) * tint.g, f(source.b) * tint.b, f(source.a) * tint.a};
+    if (s.a <= 0) return dest;
+    Color d{f(dest.r), f(dest.g), f(dest.b), f(dest.a)};
+    float a = s.a + d.a * (1 - s.a);
+    if (a <= 0) return {0, 0, 0, byte(a)};
+    return {byte((s.r * s.a + d.r * d.a * (1 - s.a)) / a), byte((s.g * s.a + d.g * d.a * (1 - s.a)) / a),
+            byte((s.b * s.a + d.b * d.a * (1 - s.a)) / a), byte(a)};
+}
+} // namespace
+
+// Every source alpha that has a shortcut (none, full) and some that have not, over transparent,
+// faint, half and opaque paint, untinted and tinted: each pixel comes out as the float blend does.
+TEST(RenderTexture, BlendsEveryAlphaPairToTheSameBytesAsTheFloatFormula) {
+    const uint8_t alphas[] = {0, 1, 127, 128, 204, 254, 255};
+    const Rgba8 colours[] = {{122, 10, 10, 0}, {255, 255, 255, 0}, {0, 3, 250, 0}};
+    const Color tints[] = {Color::White(), {1, 0.5f, 0.25f, 0.8f}};
+    for (const Color& tint : tints) {
+        // One source pixel per (colour, alpha), one row per (colour, alpha) of the paint below.
+        const int n = static_cast<int>(std::size(alphas) * std::size(colours));
+        Texture source(n, 1);
+        RenderTexture target(n, n);
+        for (int i = 0; i < n; ++i) {
+            Rgba8 c = colours[static_cast<size_t>(i) / std::size(alphas)];
+            c.a = alphas[static_cast<size_t>(i) % std::size(alphas)];
+            source.SetPixel32(i, 0, c);
+            for (int x = 0; x < n; ++x) target.texture()->SetPixel32(x, n - 1 - i, c);
+        }
+        Texture before = *target.texture();
+        target.DrawTexture({0, 0, static_cast<float>(n), static_cast<float>(n)}, source, tint);
+        for (int row = 0; row < n; ++row)
+            for (int x = 0; x < n; ++x) {
+                Rgba8 dest = before.GetPixel32(x, n - 1 - row);
+                Rgba8 got = target.texture()->GetPixel32(x, n - 1 - row);
+                Rgba8 want = ReferenceOver(source.GetPixel32(x, 0), dest, tint);
+                ASSERT_EQ(got, want) << "source " << x << " over row " << row << " tinted " << (tint.g != 1);
+            }
+    }
+}
+
+// Read-backs clipped on every side land where the pixel-by-pixel rule puts them and touch
+// nothing else.
+TEST(RenderTexture, ReadsBackBlocksClippedAtEitherTexture) {
+    RenderTexture target(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            target.texture()->SetPixel32(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255});
+    struct Case {
+        RectF rect;
+        int destX, destY;
+    };
+    const Case cases[] = {
+        {{0, 0, 5, 4}, 0, 0}, {{-2, -1, 4, 3}, 1, 0}, {{3, 2, 4, 4}, -1, 2}, {{1, 1, 2, 2}, 4, 4}};
+    for (const Case& c : cases) {
+        Texture dest(5, 5, {9, 9, 9, 9});
+        target.ReadPixels(c.rect, dest, c.destX, c.destY);
+        const int x0 = static_cast<int>(c.rect.x), y0 = static_cast<int>(c.rect.y);
+        const int w = static_cast<int>(c.rect.width), h = static_cast<int>(c.rect.height);
+        for (int dy = 0; dy < 5; ++dy)
+            for (int dx = 0; dx < 5; ++dx) {
+                int col = dx - c.destX, row = c.destY + h - 1 - dy;
+                int sx = x0 + col, sy = 3 - (y0 + row);
+                bool inside =
+                    col >= 0 && col < w && row >= 0 && row < h && sx >= 0 && sx < 5 && sy >= 0 && sy < 4;
+                Rgba8 want = inside ? target.texture()->GetPixel32(sx, sy) : Rgba8{9, 9, 9, 9};
+                ASSERT_EQ(dest.GetPixel32(dx, dy), want) << "case at " << c.destX << "," << c.destY;
+            }
+    }
 }

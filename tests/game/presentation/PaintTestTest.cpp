@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,47 @@ TEST_F(FloorPainter, LeavesTheQueueAtTheSweepEndAfterItsLastColumn) {
     EXPECT_EQ(queued, (std::vector<size_t>{1, 1, 1, 1, 0}));
     EXPECT_EQ(FloorPixel(45, 0).a, 128);
     EXPECT_EQ(FloorPixel(55, 0).a, 128);
+}
+
+// Decals that overlap one another, straddle columns and the floor's edges, sit between pixels and
+// arrive while the sweep stands anywhere: the floor ends up exactly as painting each of them over
+// the whole floor in the order they landed.
+TEST_F(FloorPainter, TheFloorIsTheDecalsPaintedOverOneAnotherInLandingOrder) {
+    struct Landing {
+        int frame;
+        float x, y;
+        int width, height;
+        uint8_t alpha;
+    };
+    const Landing landings[] = {{0, -100, 0, 30, 20, 200},  {0, -95.5f, 3.25f, 30, 20, 140},
+                                {1, -50, -10, 41, 15, 255}, {1, 0.4f, 45, 60, 20, 90},
+                                {2, 120, -48, 70, 16, 170}, {2, -49.5f, -8, 24, 24, 60},
+                                {4, -150, 10, 18, 40, 230}, {4, -100, 2, 30, 20, 120}};
+    engine::RenderTexture expected(300, 100);
+    size_t next = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (; next < std::size(landings) && landings[next].frame == frame; ++next) {
+            const Landing& l = landings[next];
+            // A picture of its own: the alpha and colour vary across it, so blends differ per pixel.
+            auto tex = engine::Texture::Create(l.width, l.height);
+            for (int y = 0; y < l.height; ++y)
+                for (int x = 0; x < l.width; ++x)
+                    tex->SetPixel32(x, y,
+                                    {static_cast<uint8_t>(120 + x), static_cast<uint8_t>(3 * y), 10,
+                                     static_cast<uint8_t>(x % 5 == 0 ? 255 : l.alpha - (y % 7) * 8)});
+            painter->DrawDecal({l.x, l.y, 0}, tex);
+            expected.DrawTexture({l.x + 150 - static_cast<float>(l.width / 2),
+                                  50 - l.y - static_cast<float>(l.height / 2), static_cast<float>(l.width),
+                                  static_cast<float>(l.height)},
+                                 *tex);
+        }
+        world.Frame(0.016f);
+    }
+    EXPECT_TRUE(painter->DrawsList.empty());
+    for (int y = -50; y < 50; ++y)
+        for (int x = -150; x < 150; ++x)
+            ASSERT_EQ(FloorPixel(x, y), expected.texture()->GetPixel32(x + 150, y + 50))
+                << "at " << x << "," << y;
 }
 
 TEST_F(FloorPainter, TakesNoRenderTargetWhileTheQueueIsEmpty) {
