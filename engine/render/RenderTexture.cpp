@@ -71,16 +71,42 @@ Rgba8 BlendOver(Color s, Rgba8 dest) {
     return Rgba8::From(o);
 }
 
+// Blends of untinted pixels already worked out. Decals are a few pictures painted over and over
+// the same paint, so the same pairs come back again and again; a slot keeps the last pair that
+// hashed to it. The key of an opaque source never occurs (those blends take no floats), so it
+// marks an empty slot.
+class BlendMemo {
+public:
+    Rgba8 Over(Rgba8 s, Rgba8 dest) {
+        const uint64_t key = Key(s) << 32 | Key(dest);
+        Slot& slot = slots_[static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+        if (slot.key != key) slot = {key, BlendOver(s.ToColor(), dest)};
+        return slot.blended;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    static uint64_t Key(Rgba8 c) {
+        return uint64_t{c.r} | uint64_t{c.g} << 8 | uint64_t{c.b} << 16 | uint64_t{c.a} << 24;
+    }
+    struct Slot {
+        uint64_t key = ~uint64_t{0};
+        Rgba8 blended;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kBits);
+};
+
 // The same blend of an untinted source pixel. An opaque source, or any source over a transparent
 // pixel, comes out as the source itself (the float sums are exact there and round back to the
-// same bytes), which is most of a decal: only half-covered pixels over paint need the floats.
+// same bytes); only half-covered pixels over paint need the floats, and those are remembered.
 void BlendOver(Rgba8 s, Rgba8& dest) {
     if (s.a == 0) return;
     if (s.a == 255 || dest.a == 0) {
         dest = s;
         return;
     }
-    dest = BlendOver(s.ToColor(), dest);
+    thread_local BlendMemo memo;
+    dest = memo.Over(s, dest);
 }
 } // namespace
 

@@ -92,11 +92,14 @@ Rgba8 ReferenceOver(Rgba8 source, Rgba8 dest, Color tint) {
 } // namespace
 
 // Every source alpha that has a shortcut (none, full) and some that have not, over transparent,
-// faint, half and opaque paint, untinted and tinted: each pixel comes out as the float blend does.
+// faint, half and opaque paint, untinted (twice, the second time from remembered blends) and
+// tinted: each pixel comes out as the float blend does.
 TEST(RenderTexture, BlendsEveryAlphaPairToTheSameBytesAsTheFloatFormula) {
     const uint8_t alphas[] = {0, 1, 127, 128, 204, 254, 255};
-    const Rgba8 colours[] = {{122, 10, 10, 0}, {255, 255, 255, 0}, {0, 3, 250, 0}};
-    const Color tints[] = {Color::White(), {1, 0.5f, 0.25f, 0.8f}};
+    // Some a step apart in one channel only, so a blend remembered for the wrong pixel shows.
+    const Rgba8 colours[] = {{122, 10, 10, 0}, {126, 10, 10, 0},   {122, 14, 10, 0},
+                             {122, 10, 14, 0}, {255, 255, 255, 0}, {0, 3, 250, 0}};
+    const Color tints[] = {Color::White(), Color::White(), {1, 0.5f, 0.25f, 0.8f}};
     for (const Color& tint : tints) {
         // One source pixel per (colour, alpha), one row per (colour, alpha) of the paint below.
         const int n = static_cast<int>(std::size(alphas) * std::size(colours));
