@@ -64,7 +64,9 @@ private:
     bool IsPausedAlone() const;
     bool IsUnpushable() const;
     void Replan();
-    void SwingRoundBlockers(const engine::RayFan& rays);
+    // Standing inside two of the colliders on its layers, after the ray towards the target.
+    bool StandsInsideTwo(engine::Vec2 own) const;
+    void SwingRoundBlockers(const engine::RayFan& rays, bool everyWayBlocked);
     // Moves the own (x, y) towards `goal` by at most `step`, then keeps it in the field with z 0.
     void StepTowards(engine::Vec2 goal, float step);
 };
