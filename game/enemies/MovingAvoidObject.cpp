@@ -159,9 +159,9 @@ void MovingAvoidObject::OnTriggerStay2D(engine::Collider2D& other) {
 
 void MovingAvoidObject::OnTriggerEnter2D(engine::Collider2D&) {
     if (_ZombieScr == nullptr || IsUnpushable() || IsPausedAlone()) return;
-    engine::Ref<engine::GameObject> self(&gameObject());
-    if (UniScrs::GetAnimName(self) != _ZombieScr->AttackAnim)
-        UniScrs::SetAnim(self, _ZombieScr->AttackAnim, false, 1);
+    engine::SkeletonAnimation& figure = figure_.Of(&gameObject());
+    if (UniScrs::GetAnimName(figure) != _ZombieScr->AttackAnim)
+        UniScrs::SetAnim(figure, _ZombieScr->AttackAnim, false, 1);
 }
 
 // Without the controller there is no field height to keep to.

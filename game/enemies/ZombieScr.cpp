@@ -219,23 +219,22 @@ void ZombieScr::UpdateMe() {
     Timer += 1;
     target = GetTarget();
     if (_MovingAvoidObject) _MovingAvoidObject->target = target;
-    Ref<GameObject> self = Self();
     if (target == nullptr || IsPausedAlone()) {
-        if (UniScrs::GetAnimName(self) != IdleAnim) UniScrs::SetAnim(self, IdleAnim, true, 1);
+        if (UniScrs::GetAnimName(Figure()) != IdleAnim) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     } else {
         Vec3 own = Me->position();
         Vec3 aim = target->position() + DeltaXYCenter;
         if (UniScrs::SqrtDistance2(own, aim) > SqrAttackDistance) {
             Walk();
-        } else if (UniScrs::GetAnimName(self) != AttackAnim) {
-            UniScrs::SetAnim(self, AttackAnim, false, 1);
+        } else if (UniScrs::GetAnimName(Figure()) != AttackAnim) {
+            UniScrs::SetAnim(Figure(), AttackAnim, false, 1);
             PlaySound(SoundList::ZombieAttack);
         }
         // The artwork faces left unflipped.
-        UniScrs::SetAnimFlipX(self, target->position().x >= Me->position().x);
+        UniScrs::SetAnimFlipX(Figure(), target->position().x >= Me->position().x);
     }
     // A finished cycle or attack passes through idle, which the walk picks up again.
-    if (UniScrs::isAnimComplete(self)) UniScrs::SetAnim(self, IdleAnim, true, 1);
+    if (UniScrs::isAnimComplete(Figure())) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     if (Hp <= 0) Die();
 }
 
@@ -262,8 +261,7 @@ void ZombieScr::Walk() {
     if (GeneralScr != nullptr) at.y = engine::Clamp(at.y, GeneralScr->MapYMin, GeneralScr->MapYMax);
     Me->SetPosition({at.x, at.y, 0});
 
-    Ref<GameObject> self = Self();
-    if (UniScrs::GetAnimName(self) == IdleAnim) UniScrs::SetAnim(self, WalkAnim, true, 1);
+    if (UniScrs::GetAnimName(Figure()) == IdleAnim) UniScrs::SetAnim(Figure(), WalkAnim, true, 1);
 }
 
 // The first neighbour standing too close pushes the zombie straight away from it.

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "game/presentation/OverridableBehaviour.h"
+#include "game/toolkit/CachedFigure.h"
 
 #include <cstdint>
 #include <string>
@@ -106,6 +107,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> Self() { return &gameObject(); }
+    engine::SkeletonAnimation& Figure() { return figure_.Of(Self()); }
     bool IsPausedAlone() const;
     void SubscribeToSkeletonEvents();
     void Walk();
@@ -123,6 +125,8 @@ private:
 
     // The skeleton's event subscription, to drop when the zombie goes before its skeleton.
     int eventHandler_ = 0;
+    // Its skeleton, animated every frame.
+    CachedFigure figure_;
 };
 
 } // namespace holdout
