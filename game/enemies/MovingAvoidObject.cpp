@@ -159,7 +159,7 @@ void MovingAvoidObject::OnTriggerStay2D(engine::Collider2D& other) {
 
 void MovingAvoidObject::OnTriggerEnter2D(engine::Collider2D&) {
     if (_ZombieScr == nullptr || IsUnpushable() || IsPausedAlone()) return;
-    engine::SkeletonAnimation& figure = figure_.Of(&gameObject());
+    engine::SkeletonAnimation& figure = figure_.Of(gameObject());
     if (UniScrs::GetAnimName(figure) != _ZombieScr->AttackAnim)
         UniScrs::SetAnim(figure, _ZombieScr->AttackAnim, false, 1);
 }

@@ -109,14 +109,16 @@ bool IsOwned(const GeneralScr* general, int spell) {
            general->SpellsArray[static_cast<size_t>(spell)] == 1;
 }
 
+} // namespace
+
 // A hero standing, or the replica of one in two-device play (known to this build by name only).
-bool IsTargetableHero(const GameObject& object) {
-    if (const HeroScr* hero = object.GetComponent<HeroScr>(); hero && !hero->isDie) return true;
+bool ZombieScr::IsTargetableHero(size_t index) {
+    const GameObject& object = *Heroes[index];
+    if (heroBehaviours_.size() < Heroes.size()) heroBehaviours_.resize(Heroes.size());
+    if (const HeroScr* hero = heroBehaviours_[index].Of(object); hero && !hero->isDie) return true;
     engine::Component* replica = object.GetComponentByTypeName("HeroBScr");
     return replica && replica->type() && replica->type()->ReadFieldText(*replica, "isDie") == "false";
 }
-
-} // namespace
 
 bool ZombieScr::IsPausedAlone() const {
     return GeneralScr != nullptr && GeneralScr->isPaused && !GeneralScr->isMultiplayer;
@@ -203,10 +205,11 @@ Ref<Transform> ZombieScr::GetTarget() {
     float best = 1e11f;
     Ref<Transform> found;
     Vec3 own = transform().position();
-    for (const Ref<GameObject>& hero : Heroes) {
+    for (size_t i = 0; i < Heroes.size(); ++i) {
+        const GameObject* hero = Heroes[i].get();
         if (!hero) continue;
         float d = UniScrs::SqrtDistance2(own, hero->transform().position());
-        if (d < best && IsTargetableHero(*hero)) {
+        if (d < best && IsTargetableHero(i)) {
             best = d;
             found = &hero->transform();
         }
@@ -329,8 +332,8 @@ void ZombieScr::Attack() {
             MinDistance = d;
         }
     };
-    for (const Ref<GameObject>& hero : Heroes)
-        if (hero && IsTargetableHero(*hero)) consider(hero);
+    for (size_t i = 0; i < Heroes.size(); ++i)
+        if (Heroes[i] && IsTargetableHero(i)) consider(Heroes[i]);
     if (GeneralScr != nullptr)
         for (const Ref<GameObject>& item : GeneralScr->FindedItems)
             if (item) consider(item);

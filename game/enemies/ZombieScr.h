@@ -107,8 +107,9 @@ public:
 
 private:
     engine::Ref<engine::GameObject> Self() { return &gameObject(); }
-    engine::SkeletonAnimation& Figure() { return figure_.Of(Self()); }
+    engine::SkeletonAnimation& Figure() { return figure_.Of(gameObject()); }
     bool IsPausedAlone() const;
+    bool IsTargetableHero(size_t index);
     void SubscribeToSkeletonEvents();
     void Walk();
     void CheckCrowd();
@@ -127,6 +128,8 @@ private:
     int eventHandler_ = 0;
     // Its skeleton, animated every frame.
     CachedFigure figure_;
+    // The hero behaviours of Heroes, entry by entry, asked about every frame.
+    std::vector<CachedComponent<HeroScr>> heroBehaviours_;
 };
 
 } // namespace holdout

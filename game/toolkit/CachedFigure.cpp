@@ -4,11 +4,9 @@
 
 namespace holdout {
 
-engine::SkeletonAnimation& CachedFigure::Of(const engine::Ref<engine::GameObject>& obj) {
-    if (engine::SkeletonAnimation* held = held_.get(); held && obj == &held->gameObject()) return *held;
-    engine::SkeletonAnimation& found = UniScrs::Figure(obj);
-    held_ = &found;
-    return found;
+engine::SkeletonAnimation& CachedFigure::Of(engine::GameObject& obj) {
+    if (engine::SkeletonAnimation* figure = held_.Of(obj)) return *figure;
+    return UniScrs::Figure(&obj);
 }
 
 } // namespace holdout

@@ -67,6 +67,17 @@ TEST_F(ZombieField, TargetsTheNearestLivingHeroAndKeepsTheEarlierOnATie) {
     }
 }
 
+TEST_F(ZombieField, AHeroThatLosesItsHeroBehaviourIsNoTargetAnyMore) {
+    OpenPauseWindow();
+    ZombieScr& zombie = PlaceZombie({0, -200, 0});
+    hero(2).transform().SetPosition({100, -200, 0});
+    Frames(1);
+    ASSERT_EQ(zombie.target.get(), &hero(2).transform());
+    world->Destroy(&hero(2));
+    Frames(2);
+    EXPECT_EQ(zombie.target.get(), &hero(1).transform());
+}
+
 TEST_F(ZombieField, WithEveryHeroDownItIdlesInPlace) {
     hero(1).isDie = true;
     hero(2).isDie = true;
