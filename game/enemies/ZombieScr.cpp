@@ -284,9 +284,12 @@ void ZombieScr::CheckCrowd() {
     };
     // Only a neighbour can be close enough, and the grid keeps the list's order among them. The
     // controller files the list as it makes it; a list put together otherwise is walked whole.
+    // The grid is asked as far as the test above reaches (SqrZombiesDistance may have been set on
+    // its own, and ZombiesDistance may be negative); a NaN reach gets every entry.
     const PointGrid& grid = GeneralScr->FindedZombiesGrid;
     if (grid.size() == zombies.size()) {
-        for (size_t index : grid.Near(own, ZombiesDistance))
+        float reach = SqrZombiesDistance > 0 ? std::sqrt(SqrZombiesDistance) : SqrZombiesDistance;
+        for (size_t index : grid.Near(own, reach))
             if (pushesAway(zombies[index])) return;
         return;
     }
