@@ -11,6 +11,7 @@
 #include "game/shell/GeneralScr.h"
 #include "game/toolkit/UniScrs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace holdout {
@@ -79,13 +80,24 @@ void MovingAvoidObject::Replan() {
     CanMove = true;
     if (hits.empty()) return;
     CanMove = false;
-    SwingRoundBlockers(rays);
+    SwingRoundBlockers(rays, StandsInsideTwo(own.xy()));
+}
+
+// A ray starting inside a collider meets it at distance 0, whatever its heading: standing inside
+// two blocking colliders (its own and a neighbour's, in a crowd), every heading is blocked. Any
+// collider round the own position is on the ray towards the target at distance 0, so the point is
+// asked about only when such a hit is left after the own one.
+bool MovingAvoidObject::StandsInsideTwo(Vec2 own) const {
+    bool touching = std::any_of(hits.begin(), hits.end(),
+                                [](const engine::RaycastHit2D& hit) { return hit.distance == 0; });
+    return touching && engine::Physics2D::OverlapPointAll(own, layer_mask).size() >= 2;
 }
 
 // Swings towards the side the target lies on, seen from the blockers' centre; a target straight
 // behind them counts as counter-clockwise. After a full turn without a free way the heading points
-// at the target again and the mover stands.
-void MovingAvoidObject::SwingRoundBlockers(const engine::RayFan& rays) {
+// at the target again and the mover stands. Hemmed in, it turns just the same without casting the
+// rays whose answer is known.
+void MovingAvoidObject::SwingRoundBlockers(const engine::RayFan& rays, bool everyWayBlocked) {
     Vec3 own = Me->position();
     blockDirectionV = UnitOrZero(GetAllHitsV3(hits) - own);
     blockDirectionA = UniScrs::FindDegree(blockDirectionV);
@@ -95,7 +107,7 @@ void MovingAvoidObject::SwingRoundBlockers(const engine::RayFan& rays) {
     int32_t swept = 0;
     while (true) {
         // The mover's own collider is always on the ray: alone, it means the way is free.
-        if (rays.Count(HeadingVector(targetDirectionA), 2) == 1) {
+        if (!everyWayBlocked && rays.Count(HeadingVector(targetDirectionA), 2) == 1) {
             CanMove = true;
             return;
         }
@@ -147,9 +159,9 @@ void MovingAvoidObject::OnTriggerStay2D(engine::Collider2D& other) {
 
 void MovingAvoidObject::OnTriggerEnter2D(engine::Collider2D&) {
     if (_ZombieScr == nullptr || IsUnpushable() || IsPausedAlone()) return;
-    engine::Ref<engine::GameObject> self(&gameObject());
-    if (UniScrs::GetAnimName(self) != _ZombieScr->AttackAnim)
-        UniScrs::SetAnim(self, _ZombieScr->AttackAnim, false, 1);
+    engine::SkeletonAnimation& figure = figure_.Of(gameObject());
+    if (UniScrs::GetAnimName(figure) != _ZombieScr->AttackAnim)
+        UniScrs::SetAnim(figure, _ZombieScr->AttackAnim, false, 1);
 }
 
 // Without the controller there is no field height to keep to.

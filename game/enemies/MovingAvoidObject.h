@@ -6,6 +6,7 @@
 #include "engine/physics/RayFan.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/presentation/OverridableBehaviour.h"
+#include "game/toolkit/CachedFigure.h"
 
 #include <cstdint>
 #include <string>
@@ -64,9 +65,14 @@ private:
     bool IsPausedAlone() const;
     bool IsUnpushable() const;
     void Replan();
-    void SwingRoundBlockers(const engine::RayFan& rays);
+    // Standing inside two of the colliders on its layers, after the ray towards the target.
+    bool StandsInsideTwo(engine::Vec2 own) const;
+    void SwingRoundBlockers(const engine::RayFan& rays, bool everyWayBlocked);
     // Moves the own (x, y) towards `goal` by at most `step`, then keeps it in the field with z 0.
     void StepTowards(engine::Vec2 goal, float step);
+
+    // The zombie's skeleton, whose attack a contact starts.
+    CachedFigure figure_;
 };
 
 } // namespace holdout

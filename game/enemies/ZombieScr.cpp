@@ -109,14 +109,16 @@ bool IsOwned(const GeneralScr* general, int spell) {
            general->SpellsArray[static_cast<size_t>(spell)] == 1;
 }
 
+} // namespace
+
 // A hero standing, or the replica of one in two-device play (known to this build by name only).
-bool IsTargetableHero(const GameObject& object) {
-    if (const HeroScr* hero = object.GetComponent<HeroScr>(); hero && !hero->isDie) return true;
+bool ZombieScr::IsTargetableHero(size_t index) {
+    const GameObject& object = *Heroes[index];
+    if (heroBehaviours_.size() < Heroes.size()) heroBehaviours_.resize(Heroes.size());
+    if (const HeroScr* hero = heroBehaviours_[index].Of(object); hero && !hero->isDie) return true;
     engine::Component* replica = object.GetComponentByTypeName("HeroBScr");
     return replica && replica->type() && replica->type()->ReadFieldText(*replica, "isDie") == "false";
 }
-
-} // namespace
 
 bool ZombieScr::IsPausedAlone() const {
     return GeneralScr != nullptr && GeneralScr->isPaused && !GeneralScr->isMultiplayer;
@@ -203,10 +205,11 @@ Ref<Transform> ZombieScr::GetTarget() {
     float best = 1e11f;
     Ref<Transform> found;
     Vec3 own = transform().position();
-    for (const Ref<GameObject>& hero : Heroes) {
+    for (size_t i = 0; i < Heroes.size(); ++i) {
+        const GameObject* hero = Heroes[i].get();
         if (!hero) continue;
         float d = UniScrs::SqrtDistance2(own, hero->transform().position());
-        if (d < best && IsTargetableHero(*hero)) {
+        if (d < best && IsTargetableHero(i)) {
             best = d;
             found = &hero->transform();
         }
@@ -219,23 +222,22 @@ void ZombieScr::UpdateMe() {
     Timer += 1;
     target = GetTarget();
     if (_MovingAvoidObject) _MovingAvoidObject->target = target;
-    Ref<GameObject> self = Self();
     if (target == nullptr || IsPausedAlone()) {
-        if (UniScrs::GetAnimName(self) != IdleAnim) UniScrs::SetAnim(self, IdleAnim, true, 1);
+        if (UniScrs::GetAnimName(Figure()) != IdleAnim) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     } else {
         Vec3 own = Me->position();
         Vec3 aim = target->position() + DeltaXYCenter;
         if (UniScrs::SqrtDistance2(own, aim) > SqrAttackDistance) {
             Walk();
-        } else if (UniScrs::GetAnimName(self) != AttackAnim) {
-            UniScrs::SetAnim(self, AttackAnim, false, 1);
+        } else if (UniScrs::GetAnimName(Figure()) != AttackAnim) {
+            UniScrs::SetAnim(Figure(), AttackAnim, false, 1);
             PlaySound(SoundList::ZombieAttack);
         }
         // The artwork faces left unflipped.
-        UniScrs::SetAnimFlipX(self, target->position().x >= Me->position().x);
+        UniScrs::SetAnimFlipX(Figure(), target->position().x >= Me->position().x);
     }
     // A finished cycle or attack passes through idle, which the walk picks up again.
-    if (UniScrs::isAnimComplete(self)) UniScrs::SetAnim(self, IdleAnim, true, 1);
+    if (UniScrs::isAnimComplete(Figure())) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     if (Hp <= 0) Die();
 }
 
@@ -262,8 +264,7 @@ void ZombieScr::Walk() {
     if (GeneralScr != nullptr) at.y = engine::Clamp(at.y, GeneralScr->MapYMin, GeneralScr->MapYMax);
     Me->SetPosition({at.x, at.y, 0});
 
-    Ref<GameObject> self = Self();
-    if (UniScrs::GetAnimName(self) == IdleAnim) UniScrs::SetAnim(self, WalkAnim, true, 1);
+    if (UniScrs::GetAnimName(Figure()) == IdleAnim) UniScrs::SetAnim(Figure(), WalkAnim, true, 1);
 }
 
 // The first neighbour standing too close pushes the zombie straight away from it.
@@ -283,9 +284,12 @@ void ZombieScr::CheckCrowd() {
     };
     // Only a neighbour can be close enough, and the grid keeps the list's order among them. The
     // controller files the list as it makes it; a list put together otherwise is walked whole.
+    // The grid is asked as far as the test above reaches (SqrZombiesDistance may have been set on
+    // its own, and ZombiesDistance may be negative); a NaN reach gets every entry.
     const PointGrid& grid = GeneralScr->FindedZombiesGrid;
     if (grid.size() == zombies.size()) {
-        for (size_t index : grid.Near(own, ZombiesDistance))
+        float reach = SqrZombiesDistance > 0 ? std::sqrt(SqrZombiesDistance) : SqrZombiesDistance;
+        for (size_t index : grid.Near(own, reach))
             if (pushesAway(zombies[index])) return;
         return;
     }
@@ -331,8 +335,8 @@ void ZombieScr::Attack() {
             MinDistance = d;
         }
     };
-    for (const Ref<GameObject>& hero : Heroes)
-        if (hero && IsTargetableHero(*hero)) consider(hero);
+    for (size_t i = 0; i < Heroes.size(); ++i)
+        if (Heroes[i] && IsTargetableHero(i)) consider(Heroes[i]);
     if (GeneralScr != nullptr)
         for (const Ref<GameObject>& item : GeneralScr->FindedItems)
             if (item) consider(item);

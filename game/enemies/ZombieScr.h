@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "game/presentation/OverridableBehaviour.h"
+#include "game/toolkit/CachedFigure.h"
 
 #include <cstdint>
 #include <string>
@@ -106,7 +107,9 @@ public:
 
 private:
     engine::Ref<engine::GameObject> Self() { return &gameObject(); }
+    engine::SkeletonAnimation& Figure() { return figure_.Of(gameObject()); }
     bool IsPausedAlone() const;
+    bool IsTargetableHero(size_t index);
     void SubscribeToSkeletonEvents();
     void Walk();
     void CheckCrowd();
@@ -123,6 +126,10 @@ private:
 
     // The skeleton's event subscription, to drop when the zombie goes before its skeleton.
     int eventHandler_ = 0;
+    // Its skeleton, animated every frame.
+    CachedFigure figure_;
+    // The hero behaviours of Heroes, entry by entry, asked about every frame.
+    std::vector<CachedComponent<HeroScr>> heroBehaviours_;
 };
 
 } // namespace holdout

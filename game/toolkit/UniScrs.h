@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -171,23 +172,31 @@ public:
     // --- skeletal animation (UniScrsAnimation.cpp), on the SkeletonAnimation of `obj` itself.
     // An object without a skeleton animation, or a missing one (except for the two flip
     // operations), throws engine::MissingReferenceError, which stops the calling operation.
+    // The skeleton animation the wrappers work on: the first one on `obj`.
+    static engine::SkeletonAnimation& Figure(const engine::Ref<engine::GameObject>& obj);
     // Track 0 from the start, even when Anim is what plays already; then the state's time scale.
     static void SetAnim(const engine::Ref<engine::GameObject>& obj, const std::string& Anim, bool isLoop,
+                        float TimeScale);
+    static void SetAnim(engine::SkeletonAnimation& figure, const std::string& Anim, bool isLoop,
                         float TimeScale);
     // Queued on track 1 after what plays there, no delay; then the state's time scale.
     static void AddAnim(const engine::Ref<engine::GameObject>& obj, const std::string& Anim, bool isLoop,
                         float TimeScale);
-    // Of track 0's current entry; "" when track 0 is empty.
-    static std::string GetAnimName(const engine::Ref<engine::GameObject>& obj);
+    // Of track 0's current entry; "" when track 0 is empty. The name belongs to the skeleton data,
+    // which the figure keeps until it is given other data.
+    static const std::string& GetAnimName(const engine::Ref<engine::GameObject>& obj);
+    static const std::string& GetAnimName(engine::SkeletonAnimation& figure);
     static bool isAnimName(const engine::Ref<engine::GameObject>& obj, const std::string& name);
     // A looping entry is complete from the end of its first cycle on; an empty track never is.
     static bool isAnimComplete(const engine::Ref<engine::GameObject>& obj);
+    static bool isAnimComplete(engine::SkeletonAnimation& figure);
     // Track 0's place in its animation on a scale of 0..MaxPercent, cut towards zero.
     static int GetAnimTime(const engine::Ref<engine::GameObject>& obj, float MaxPercent);
     static void SetAnimTimeScale(const engine::Ref<engine::GameObject>& obj, float TimeScale);
     static engine::AnimationState& GetAnimState(const engine::Ref<engine::GameObject>& obj);
     // Does nothing for a missing object.
     static void SetAnimFlipX(const engine::Ref<engine::GameObject>& obj, bool flipx);
+    static void SetAnimFlipX(engine::SkeletonAnimation& figure, bool flipx);
     // True for a missing object.
     static bool GetAnimFlipX(const engine::Ref<engine::GameObject>& obj);
     static void SetAnimColor(const engine::Ref<engine::GameObject>& obj, float r, float g, float b, float a);

@@ -9,21 +9,29 @@ using engine::SkeletonAnimation;
 
 namespace {
 
-SkeletonAnimation& Figure(const Ref<GameObject>& obj) {
+engine::TrackEntry* Playing(SkeletonAnimation& figure) {
+    return figure.state().GetCurrent(0);
+}
+
+engine::TrackEntry* Playing(const Ref<GameObject>& obj) {
+    return Playing(UniScrs::Figure(obj));
+}
+
+} // namespace
+
+SkeletonAnimation& UniScrs::Figure(const Ref<GameObject>& obj) {
     if (!obj) throw engine::MissingReferenceError("the animated object has been destroyed or was never set");
     auto* animation = obj->GetComponent<SkeletonAnimation>();
     if (!animation) throw engine::MissingReferenceError("'" + obj->name() + "' has no skeleton animation");
     return *animation;
 }
 
-engine::TrackEntry* Playing(const Ref<GameObject>& obj) {
-    return Figure(obj).state().GetCurrent(0);
+void UniScrs::SetAnim(const Ref<GameObject>& obj, const std::string& Anim, bool isLoop, float TimeScale) {
+    SetAnim(Figure(obj), Anim, isLoop, TimeScale);
 }
 
-} // namespace
-
-void UniScrs::SetAnim(const Ref<GameObject>& obj, const std::string& Anim, bool isLoop, float TimeScale) {
-    engine::AnimationState& state = Figure(obj).state();
+void UniScrs::SetAnim(SkeletonAnimation& figure, const std::string& Anim, bool isLoop, float TimeScale) {
+    engine::AnimationState& state = figure.state();
     state.SetAnimation(0, Anim, isLoop);
     state.TimeScale = TimeScale;
 }
@@ -34,9 +42,14 @@ void UniScrs::AddAnim(const Ref<GameObject>& obj, const std::string& Anim, bool 
     state.TimeScale = TimeScale;
 }
 
-std::string UniScrs::GetAnimName(const Ref<GameObject>& obj) {
-    engine::TrackEntry* entry = Playing(obj);
-    return entry ? entry->AnimationName() : std::string();
+const std::string& UniScrs::GetAnimName(const Ref<GameObject>& obj) {
+    return GetAnimName(Figure(obj));
+}
+
+const std::string& UniScrs::GetAnimName(SkeletonAnimation& figure) {
+    static const std::string kNone;
+    engine::TrackEntry* entry = Playing(figure);
+    return entry ? entry->AnimationName() : kNone;
 }
 
 bool UniScrs::isAnimName(const Ref<GameObject>& obj, const std::string& name) {
@@ -45,7 +58,11 @@ bool UniScrs::isAnimName(const Ref<GameObject>& obj, const std::string& name) {
 }
 
 bool UniScrs::isAnimComplete(const Ref<GameObject>& obj) {
-    engine::TrackEntry* entry = Playing(obj);
+    return isAnimComplete(Figure(obj));
+}
+
+bool UniScrs::isAnimComplete(SkeletonAnimation& figure) {
+    engine::TrackEntry* entry = Playing(figure);
     return entry && entry->IsComplete();
 }
 
@@ -66,7 +83,11 @@ engine::AnimationState& UniScrs::GetAnimState(const Ref<GameObject>& obj) {
 
 void UniScrs::SetAnimFlipX(const Ref<GameObject>& obj, bool flipx) {
     if (!obj) return;
-    Figure(obj).flipX = flipx;
+    SetAnimFlipX(Figure(obj), flipx);
+}
+
+void UniScrs::SetAnimFlipX(SkeletonAnimation& figure, bool flipx) {
+    figure.flipX = flipx;
 }
 
 bool UniScrs::GetAnimFlipX(const Ref<GameObject>& obj) {

@@ -1,3 +1,5 @@
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "game/enemies/ZombieScr.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/game/enemies/MoverField.h"
@@ -73,6 +75,52 @@ TEST_F(MoverField, WalledInItStandsUntilALaterReplanFindsAWay) {
     Frames(1); // the fifteenth frame's re-plan
     EXPECT_TRUE(walker.CanMove);
     EXPECT_GT(walker.transform().position().x, 0);
+}
+
+// The walker at (0, -200) looks along +X at the hero, with a blocker round its own position. A
+// walker standing inside its own collider and the blocker finds every heading blocked; one whose
+// collider sits above its position (offset 30) has its own collider off the rays along the X
+// axis, so heading 180 meets the blocker alone and counts as free. A collider on a layer the
+// walker ignores changes nothing.
+struct HemmedCase {
+    const char* what;
+    float blockerY;
+    float ownOffsetY;
+    bool ignoredColliderToo;
+    bool canMove;
+    float heading;
+};
+
+TEST_F(MoverField, StandingInsideABlockerEveryHeadingIsBlockedOnlyWhenItsOwnColliderIsThereToo) {
+    for (HemmedCase c : std::vector<HemmedCase>{{"inside both, centred", -200, 0, false, false, 360},
+                                                {"inside both, blocker above", -195, 0, false, false, -360},
+                                                {"own collider off the point", -200, 30, false, true, 180},
+                                                {"and an ignored layer there", -200, 30, true, true, 180}}) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject& blocker = Place("Blocker", {0, c.blockerY, 0});
+        engine::GameObject* ignored = nullptr;
+        if (c.ignoredColliderToo) {
+            ignored = &Place("Blocker", {0, -200, 0});
+            ignored->SetLayer(engine::LayerMask::NameToLayer("Items"));
+        }
+        MovingAvoidObject& walker = PlaceWalker({0, -200, 0});
+        walker.gameObject().GetComponent<engine::BoxCollider2D>()->offset = {0, c.ownOffsetY};
+        // The stubborn kind, so that the contacts do not push it off the blocker.
+        walker.gameObject().GetComponent<holdout::ZombieScr>()->TypeZombie = 17;
+        walker.moveSpeed = 0;
+        Frames(1);
+        EXPECT_EQ(walker.CanMove, c.canMove);
+        EXPECT_FLOAT_EQ(walker.targetDirectionA, c.heading);
+
+        // Once the blocker is gone, the next re-plan finds the way to the target.
+        world->Destroy(&blocker);
+        if (ignored) world->Destroy(ignored);
+        Frames(15);
+        EXPECT_TRUE(walker.CanMove);
+        EXPECT_EQ(walker.targetDirectionA, 0);
+        world->Destroy(&walker.gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MoverField, KeepsItsHeadingForFifteenFrames) {

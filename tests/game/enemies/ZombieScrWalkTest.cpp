@@ -3,6 +3,7 @@
 #include "tests/game/enemies/ZombieField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace test {
@@ -65,6 +66,17 @@ TEST_F(ZombieField, TargetsTheNearestLivingHeroAndKeepsTheEarlierOnATie) {
         EXPECT_EQ(Mover(zombie).target.get(), expected);
         EXPECT_EQ(zombie.transform().position(), (Vec3{0, -200, 0}));
     }
+}
+
+TEST_F(ZombieField, AHeroThatLosesItsHeroBehaviourIsNoTargetAnyMore) {
+    OpenPauseWindow();
+    ZombieScr& zombie = PlaceZombie({0, -200, 0});
+    hero(2).transform().SetPosition({100, -200, 0});
+    Frames(1);
+    ASSERT_EQ(zombie.target.get(), &hero(2).transform());
+    world->Destroy(&hero(2));
+    Frames(2);
+    EXPECT_EQ(zombie.target.get(), &hero(1).transform());
 }
 
 TEST_F(ZombieField, WithEveryHeroDownItIdlesInPlace) {
@@ -159,6 +171,41 @@ TEST_F(ZombieField, CrowdedZombiesPushApartAndWalkOnOnceApart) {
     EXPECT_TRUE(Mover(left).ToggleOn);
     Frames(5);
     EXPECT_GT(left.transform().position().x, before - 10) << "walking to the hero again";
+}
+
+// The crowd check pushes when the squared distance is below SqrZombiesDistance, whatever the
+// neighbour list is filed by: a negative ZombiesDistance squares to a wide spacing, and a spacing
+// set on its own after set-up counts as it stands.
+struct SpacingCase {
+    const char* what;
+    float zombiesDistance;
+    float sqrAfterSetUp; // 0: left as set up
+    float apart;
+    bool pushed;
+};
+
+TEST_F(ZombieField, TheCrowdCheckKeepsTheSpacingItSquares) {
+    hero(2).isDie = true;
+    // Far-off zombies, so that the neighbour list fills cells of its own.
+    for (int i = 0; i < 8; ++i) PlaceZombie({1000.0f + 200.0f * static_cast<float>(i), -300, 0});
+    for (SpacingCase c :
+         std::vector<SpacingCase>{{"the usual spacing, apart", 10, 0, 15, false},
+                                  {"the usual spacing, too close", 10, 0, 6, true},
+                                  {"a negative spacing", -100, 0, 50, true},
+                                  {"a spacing widened after set-up", 10, 150 * 150, 120, true},
+                                  {"a spacing that is NaN", 10, NAN, 300, true}}) {
+        SCOPED_TRACE(c.what);
+        ZombieScr& left = PlaceZombie({0, -200, 0});
+        ZombieScr& right = PlaceZombie({c.apart, -200, 0});
+        left.ZombiesDistance = c.zombiesDistance;
+        Frames(1);
+        if (c.sqrAfterSetUp != 0) left.SqrZombiesDistance = c.sqrAfterSetUp;
+        Frames(9);
+        EXPECT_EQ(left.CanMove, !c.pushed);
+        world->Destroy(&left.gameObject());
+        world->Destroy(&right.gameObject());
+        Frames(1);
+    }
 }
 
 // Stuck for five seconds (attacking in place), it gets a nudge: lower-bound draws give (-10, -10).
