@@ -40,16 +40,19 @@ void GameObject::SetTag(std::string tag) {
     if (indexed) world_->IndexTag(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshHierarchyFlag() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree agrees with an unchanged flag already
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject().RefreshHierarchyFlag();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyFlag();
     RefreshActivation(wasActive);
 }
 

@@ -59,6 +59,7 @@ GameObject* World::Register(std::unique_ptr<GameObject> object) {
 GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
     GameObject* o = Register(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
     o->activeSelf_ = active;
+    o->RefreshHierarchyFlag();
     if (parent) {
         ++suppressActivation_;
         o->transform_->SetParent(parent, false);
@@ -147,6 +148,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
     object->tag_ = original.tag_;
     object->layer_ = original.layer_;
     object->activeSelf_ = original.activeSelf_;
+    object->RefreshHierarchyFlag();
     GameObject* copy = Register(std::move(object));
     remap.map[&original] = copy;
     remap.map[original.transform_] = copy->transform_;
