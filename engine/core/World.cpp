@@ -25,6 +25,7 @@ World::~World() {
     delayedCalls_.Clear();
     objects_.clear();
     systems_.clear();
+    foundSystems_.clear();
     ownedSystems_.clear();
     if (gCurrent == this) gCurrent = previousCurrent_;
 }
@@ -456,6 +457,7 @@ bool World::PerformLoad(const std::string& name) {
 
 void World::RemoveSystem(EngineSystem* system) {
     std::erase(systems_, system);
+    foundSystems_.clear();
 }
 
 void World::ReportCallbackFailure(Component& c, const char* what, const char* message) {
