@@ -31,6 +31,9 @@ public:
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
+    // A Behaviour: what a dynamic_cast would tell, at the price of a read.
+    bool isBehaviour() const { return isBehaviour_; }
+
     // The registered type, or null for a type that was never registered (only tests do that).
     const TypeInfo* type() const { return type_; }
     std::string typeName() const;
@@ -43,6 +46,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -50,11 +54,13 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and OnDisable not yet
     bool destroyQueued_ = false;
+    bool isBehaviour_ = false;
 };
 
 // A component with per-frame work and delayed calls: the base of every game behaviour.
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
     ~Behaviour() override;
 
     virtual void Start() {}

@@ -83,9 +83,10 @@ void World::UnindexTag(GameObject& o) {
 }
 
 void World::OnComponentAdded(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        b->slot_ = behaviours_.size();
-        behaviours_.push_back(b);
+    if (c.isBehaviour_) {
+        auto& b = static_cast<Behaviour&>(c);
+        b.slot_ = behaviours_.size();
+        behaviours_.push_back(&b);
     }
     GameObject& o = c.gameObject();
     if (!o.staged_ && suppressActivation_ == 0 && o.activeInHierarchy()) Activate(c);
@@ -99,7 +100,7 @@ void World::Activate(Component& c) {
     if (!c.enabled_ || c.enabledCalled_ || c.destroyQueued_ || !c.owner_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) QueueStart(*b);
+    if (c.isBehaviour_) QueueStart(static_cast<Behaviour&>(c));
 }
 
 void World::Deactivate(Component& c) {
@@ -312,7 +313,7 @@ void World::RemoveObjectNow(GameObject& o) {
     }
     for (auto& c : o.components_) {
         c->MarkDestroyed();
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RemoveBehaviour(*b);
+        if (c->isBehaviour_) RemoveBehaviour(static_cast<Behaviour&>(*c));
     }
     o.MarkDestroyed();
     size_t slot = o.slot_;
@@ -345,7 +346,7 @@ void World::DestroyQueued() {
             GameObject& o = *c->owner_;
             Deactivate(*c);
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveBehaviour(*b);
+            if (c->isBehaviour_) RemoveBehaviour(static_cast<Behaviour&>(*c));
             c->MarkDestroyed();
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
             ++o.componentsVersion_;

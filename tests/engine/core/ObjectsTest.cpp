@@ -9,6 +9,15 @@ using engine::Vec3;
 using engine::World;
 
 namespace {
+// A registered component and a registered behaviour with nothing in them: copies carry them along.
+struct Marker : engine::Component {};
+struct Watcher : engine::Behaviour {};
+} // namespace
+
+HOLDOUT_REFLECT(Marker) {}
+HOLDOUT_REFLECT(Watcher) {}
+
+namespace {
 
 TEST(Destruction, ReferencesCompareEqualToNoneOnceGone) {
     World world;
@@ -157,6 +166,26 @@ TEST(Activation, HierarchyFlagFollowsEveryChange) {
             t.world.Frame(0.005f); // destruction takes effect
         }
     }
+}
+
+// The world sorts behaviours from other components by the flag instead of a cast; it must say
+// what the cast would, on objects built, copied and trimmed.
+TEST(Components, TheBehaviourFlagAgreesWithTheType) {
+    World world;
+    GameObject* a = world.CreateObject("A");
+    auto* recorder = a->AddComponent<test::Recorder>();
+    a->AddComponent<Watcher>();
+    a->AddComponent<Marker>();
+    GameObject* copy = world.Instantiate(*a);
+    world.Destroy(recorder);
+    world.Frame(0.005f);
+    for (GameObject* o : {a, copy})
+        for (auto& c : o->components())
+            EXPECT_EQ(c->isBehaviour(), dynamic_cast<engine::Behaviour*>(c.get()) != nullptr)
+                << o->name() << " " << c->typeName();
+    ASSERT_NE(copy->GetComponent<Watcher>(), nullptr);
+    EXPECT_TRUE(copy->GetComponent<Watcher>()->isBehaviour());
+    EXPECT_FALSE(copy->transform().isBehaviour());
 }
 
 TEST(Transforms, ReparentingKeepsTheWorldPlacement) {
