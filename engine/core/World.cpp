@@ -169,6 +169,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
         }
         Component* to = copy->AddComponent(*from.type_);
         to->enabled_ = from.enabled_;
+        to->RefreshActiveAndEnabled();
         from.type_->fields().CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
         remap.map[&from] = to;
     }

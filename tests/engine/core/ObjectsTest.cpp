@@ -95,9 +95,10 @@ TEST(Activation, CountsLiveInstancesOfAType) {
     EXPECT_EQ(world.FindObjectsOfType<test::Recorder>(true).size(), 2u);
 }
 
-// The hierarchy flag is kept, not walked: after every change of activation, parent, copy or
-// destruction, each object's flag must still equal activeSelf up through its parents.
-TEST(Activation, HierarchyFlagFollowsEveryChange) {
+// The hierarchy flags are kept, not walked: after every change of activation, parent, copy,
+// enabling or destruction, each object's flag must still equal activeSelf up through its
+// parents, and each component's isActiveAndEnabled its own enabled and its object's flag.
+TEST(Activation, HierarchyFlagsFollowEveryChange) {
     struct Tree {
         World world;
         GameObject* root = world.CreateObject("Root");
@@ -106,6 +107,9 @@ TEST(Activation, HierarchyFlagFollowsEveryChange) {
         GameObject* off = world.CreateObject("Off", &root->transform(), false);
         GameObject* c = world.CreateObject("C", &off->transform());
         GameObject* lone = world.CreateObject("Lone");
+        Marker* onB = b->AddComponent<Marker>();
+        Marker* onC = c->AddComponent<Marker>();
+        Tree() { onC->SetEnabled(false); }
     };
     struct Case {
         const char* what;
@@ -143,6 +147,11 @@ TEST(Activation, HierarchyFlagFollowsEveryChange) {
          [](Tree& t) {
              t.world.Instantiate(*t.root, {1, 2, 0}, 0, &t.off->transform());
          }},
+        {"component disabled", [](Tree& t) { t.onB->SetEnabled(false); }},
+        {"component enabled under an inactive parent", [](Tree& t) { t.onC->SetEnabled(true); }},
+        {"disabled component's branch switched on", [](Tree& t) { t.off->SetActive(true); }},
+        {"component added under an inactive parent", [](Tree& t) { t.c->AddComponent<Marker>(); }},
+        {"object with a disabled component copied as a root", [](Tree& t) { t.world.Instantiate(*t.c); }},
         {"inactive parent destroyed", [](Tree& t) { t.world.Destroy(t.off); }},
         {"child reparented and its old parent destroyed",
          [](Tree& t) {
@@ -162,6 +171,11 @@ TEST(Activation, HierarchyFlagFollowsEveryChange) {
                 for (engine::Transform* n = &o->transform(); n; n = n->parent())
                     walked = walked && n->gameObject().activeSelf();
                 EXPECT_EQ(o->activeInHierarchy(), walked) << o->name() << (pass ? " after the frame" : "");
+                for (auto& component : o->components()) {
+                    EXPECT_EQ(component->isActiveAndEnabled(), walked && component->enabled())
+                        << o->name() << "'s " << component->typeName();
+                    EXPECT_EQ(&component->transform(), &o->transform());
+                }
             }
             t.world.Frame(0.005f); // destruction takes effect
         }
