@@ -11,17 +11,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-
 World& Component::world() const {
     if (!owner_->world()) throw std::logic_error("a template's component has no world");
     return *owner_->world();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_->activeInHierarchy();
+void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = enabled_ && owner_->activeInHierarchy();
 }
 
 std::string Component::typeName() const {
@@ -31,6 +27,7 @@ std::string Component::typeName() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    RefreshActiveAndEnabled();
     World* w = owner_->world();
     if (!w || owner_->staged_ || !owner_->activeInHierarchy()) return;
     if (on)

@@ -24,12 +24,16 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     World& world() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    // Kept as a flag: read every frame for every renderer and contact, changed rarely.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+    // A Behaviour: what a dynamic_cast would tell, at the price of a read.
+    bool isBehaviour() const { return isBehaviour_; }
 
     // The registered type, or null for a type that was never registered (only tests do that).
     const TypeInfo* type() const { return type_; }
@@ -43,18 +47,25 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class Behaviour;
+
+    void RefreshActiveAndEnabled();
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, kept here to save a hop
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
+    bool activeAndEnabled_ = false; // enabled_ and the owner active in the hierarchy
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and OnDisable not yet
     bool destroyQueued_ = false;
+    bool isBehaviour_ = false;
 };
 
 // A component with per-frame work and delayed calls: the base of every game behaviour.
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
     ~Behaviour() override;
 
     virtual void Start() {}

@@ -9,6 +9,8 @@ GameObject::GameObject(World* world, std::string name) : world_(world), name_(st
     auto t = std::unique_ptr<Transform>(new Transform());
     transform_ = t.get();
     t->owner_ = this;
+    t->transform_ = transform_;
+    t->RefreshActiveAndEnabled();
     components_.push_back(std::move(t));
 }
 
@@ -40,16 +42,20 @@ void GameObject::SetTag(std::string tag) {
     if (indexed) world_->IndexTag(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshHierarchyFlag() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree agrees with an unchanged flag already
+    activeInHierarchy_ = now;
+    for (auto& c : components_) c->RefreshActiveAndEnabled();
+    for (Transform* child : transform_->children()) child->gameObject().RefreshHierarchyFlag();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyFlag();
     RefreshActivation(wasActive);
 }
 
@@ -75,6 +81,8 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->transform_ = transform_;
+    raw->RefreshActiveAndEnabled();
     if (!raw->type_) raw->type_ = type;
     components_.push_back(std::move(c));
     ++componentsVersion_;

@@ -28,7 +28,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
@@ -107,12 +107,17 @@ private:
     template <class T> static const TypeInfo* TypeInfoOf();
     void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void RefreshActivation(bool wasActive);
+    // Brings activeInHierarchy_ (and the subtree's) in line with activeSelf_ and the parent's;
+    // called wherever either of them changes.
+    void RefreshHierarchyFlag();
 
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // activeSelf_ of this object and every ancestor; asked for far more often than it changes.
+    bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool staged_ = false;     // built by a scene load that has not been committed yet
     bool persistent_ = false; // kept across scene loads

@@ -111,11 +111,16 @@ Transform* Transform::root() {
     return t;
 }
 
-void Transform::DetachFromParent() {
+void Transform::Unlink() {
     if (!parent_) return;
     auto& s = parent_->children_;
     s.erase(std::find(s.begin(), s.end(), this));
     parent_ = nullptr;
+}
+
+void Transform::DetachFromParent() {
+    Unlink();
+    gameObject().RefreshHierarchyFlag();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -130,9 +135,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     bool wasActive = gameObject().activeInHierarchy();
 
-    DetachFromParent();
+    Unlink();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    gameObject().RefreshHierarchyFlag();
     dirty_ = false; // force MarkDirty to reach the children
     MarkDirty();
 

@@ -56,6 +56,7 @@ private:
 
     void MarkDirty();
     void DetachFromParent();
+    void Unlink(); // leaves the parent's child list without refreshing anything
 
     Vec3 localPosition_;
     float localRotation_ = 0;

@@ -25,6 +25,7 @@ World::~World() {
     delayedCalls_.Clear();
     objects_.clear();
     systems_.clear();
+    foundSystems_.clear();
     ownedSystems_.clear();
     if (gCurrent == this) gCurrent = previousCurrent_;
 }
@@ -59,6 +60,7 @@ GameObject* World::Register(std::unique_ptr<GameObject> object) {
 GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
     GameObject* o = Register(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
     o->activeSelf_ = active;
+    o->RefreshHierarchyFlag();
     if (parent) {
         ++suppressActivation_;
         o->transform_->SetParent(parent, false);
@@ -81,9 +83,10 @@ void World::UnindexTag(GameObject& o) {
 }
 
 void World::OnComponentAdded(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        b->slot_ = behaviours_.size();
-        behaviours_.push_back(b);
+    if (c.isBehaviour_) {
+        auto& b = static_cast<Behaviour&>(c);
+        b.slot_ = behaviours_.size();
+        behaviours_.push_back(&b);
     }
     GameObject& o = c.gameObject();
     if (!o.staged_ && suppressActivation_ == 0 && o.activeInHierarchy()) Activate(c);
@@ -97,7 +100,7 @@ void World::Activate(Component& c) {
     if (!c.enabled_ || c.enabledCalled_ || c.destroyQueued_ || !c.owner_->activeInHierarchy()) return;
     c.enabledCalled_ = true;
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) QueueStart(*b);
+    if (c.isBehaviour_) QueueStart(static_cast<Behaviour&>(c));
 }
 
 void World::Deactivate(Component& c) {
@@ -147,6 +150,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
     object->tag_ = original.tag_;
     object->layer_ = original.layer_;
     object->activeSelf_ = original.activeSelf_;
+    object->RefreshHierarchyFlag();
     GameObject* copy = Register(std::move(object));
     remap.map[&original] = copy;
     remap.map[original.transform_] = copy->transform_;
@@ -165,6 +169,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
         }
         Component* to = copy->AddComponent(*from.type_);
         to->enabled_ = from.enabled_;
+        to->RefreshActiveAndEnabled();
         from.type_->fields().CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
         remap.map[&from] = to;
     }
@@ -309,7 +314,7 @@ void World::RemoveObjectNow(GameObject& o) {
     }
     for (auto& c : o.components_) {
         c->MarkDestroyed();
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RemoveBehaviour(*b);
+        if (c->isBehaviour_) RemoveBehaviour(static_cast<Behaviour&>(*c));
     }
     o.MarkDestroyed();
     size_t slot = o.slot_;
@@ -342,7 +347,7 @@ void World::DestroyQueued() {
             GameObject& o = *c->owner_;
             Deactivate(*c);
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            if (auto* b = dynamic_cast<Behaviour*>(c)) RemoveBehaviour(*b);
+            if (c->isBehaviour_) RemoveBehaviour(static_cast<Behaviour&>(*c));
             c->MarkDestroyed();
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
             ++o.componentsVersion_;
@@ -454,6 +459,7 @@ bool World::PerformLoad(const std::string& name) {
 
 void World::RemoveSystem(EngineSystem* system) {
     std::erase(systems_, system);
+    foundSystems_.clear();
 }
 
 void World::ReportCallbackFailure(Component& c, const char* what, const char* message) {

@@ -126,9 +126,17 @@ public:
     // --- systems
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
+    // The first system that is a T. Modules ask for theirs many times a frame, so what was found
+    // is remembered until a system leaves (one added behind it cannot come first).
     template <class T> T* GetSystem() const {
+        const void* key = &SystemKey<T>::tag;
+        for (const FoundSystem& f : foundSystems_)
+            if (f.key == key) return static_cast<T*>(f.system);
         for (auto* s : systems_)
-            if (auto* t = dynamic_cast<T*>(s)) return t;
+            if (auto* t = dynamic_cast<T*>(s)) {
+                foundSystems_.push_back({key, t});
+                return t;
+            }
         return nullptr;
     }
     // The world's system of type T, created (and owned by the world) on first use. Components
@@ -213,6 +221,14 @@ private:
     std::vector<GameObject*> staged_;
 
     std::vector<EngineSystem*> systems_;
+    template <class T> struct SystemKey {
+        static constexpr char tag = 0; // its address tells the types apart
+    };
+    struct FoundSystem {
+        const void* key;
+        void* system; // already cast to the type of the key
+    };
+    mutable std::vector<FoundSystem> foundSystems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     DelayedCalls delayedCalls_;
     World* previousCurrent_ = nullptr;

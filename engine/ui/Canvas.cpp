@@ -18,7 +18,7 @@ HOLDOUT_REFLECT(Canvas) {
 
 void Canvas::Awake() {
     world().RequireSystem<InputSystem>();
-    world().RequireSystem<UiSystem>();
+    world().RequireSystem<UiSystem>().Join(*this);
 }
 
 void Canvas::Fit(Vec2 screenSize) {

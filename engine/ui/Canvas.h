@@ -20,7 +20,8 @@ public:
     // top-most first.
     int sortingOrder = 0;
 
-    // A scene with a canvas gets the interface and input modules.
+    // A scene with a canvas gets the interface and input modules; the canvas joins the
+    // interface's list.
     void Awake() override;
     // Fits the canvas to a window; the interface system calls it every frame.
     void Fit(Vec2 screenSize);

@@ -19,11 +19,21 @@ void UiSystem::SetTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
     measurer_ = measurer ? std::move(measurer) : std::make_shared<FallbackTextMeasurer>();
 }
 
-std::vector<Canvas*> UiSystem::Canvases(World& world) const {
-    // A canvas is a root object: it places itself on the screen.
+void UiSystem::Join(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
+
+std::vector<Canvas*> UiSystem::Canvases(World&) const {
+    // A canvas is a root object: it places itself on the screen. An object's first canvas speaks
+    // for it.
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return c == nullptr; });
     std::vector<Canvas*> roots;
-    for (GameObject* o : world.roots())
-        if (Canvas* c = UiFind<Canvas>(*o); c && c->enabled() && o->activeSelf()) roots.push_back(c);
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.get();
+        const GameObject& o = c->gameObject();
+        if (c->enabled() && o.activeSelf() && !o.transform().parent() && UiFind<Canvas>(o) == c)
+            roots.push_back(c);
+    }
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();

@@ -35,6 +35,9 @@ public:
 
     // Root canvases in drawing order.
     std::vector<Canvas*> Canvases(World& world) const;
+    // A canvas joins when it wakes, which it does on its object's first activation: only a
+    // canvas that has been active can be an active root, so the ones that never woke need no look.
+    void Join(Canvas& canvas);
     // The top-most element that catches the pointer at a screen point (pixels, origin
     // bottom-left), or null.
     GameObject* Raycast(World& world, Vec2 screen) const;
@@ -50,6 +53,9 @@ private:
     PointerDispatcher dispatcher_;
     std::shared_ptr<const TextMeasurer> measurer_;
     UiDrawList drawList_;
+    // Every canvas that woke in this world, whatever its state now; the destroyed ones are
+    // dropped as they are met.
+    mutable std::vector<Ref<Canvas>> canvases_;
 };
 
 } // namespace engine

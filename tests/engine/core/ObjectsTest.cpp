@@ -1,11 +1,21 @@
 #include "Recorder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
 using engine::World;
+
+namespace {
+// A registered component and a registered behaviour with nothing in them: copies carry them along.
+struct Marker : engine::Component {};
+struct Watcher : engine::Behaviour {};
+} // namespace
+
+HOLDOUT_REFLECT(Marker) {}
+HOLDOUT_REFLECT(Watcher) {}
 
 namespace {
 
@@ -83,6 +93,113 @@ TEST(Activation, CountsLiveInstancesOfAType) {
     world.CreateObject("B", nullptr, false)->AddComponent<test::Recorder>();
     EXPECT_EQ(world.FindObjectsOfType<test::Recorder>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<test::Recorder>(true).size(), 2u);
+}
+
+// The hierarchy flags are kept, not walked: after every change of activation, parent, copy,
+// enabling or destruction, each object's flag must still equal activeSelf up through its
+// parents, and each component's isActiveAndEnabled its own enabled and its object's flag.
+TEST(Activation, HierarchyFlagsFollowEveryChange) {
+    struct Tree {
+        World world;
+        GameObject* root = world.CreateObject("Root");
+        GameObject* a = world.CreateObject("A", &root->transform());
+        GameObject* b = world.CreateObject("B", &a->transform());
+        GameObject* off = world.CreateObject("Off", &root->transform(), false);
+        GameObject* c = world.CreateObject("C", &off->transform());
+        GameObject* lone = world.CreateObject("Lone");
+        Marker* onB = b->AddComponent<Marker>();
+        Marker* onC = c->AddComponent<Marker>();
+        Tree() { onC->SetEnabled(false); }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Tree&) {}},
+        {"middle object switched off", [](Tree& t) { t.a->SetActive(false); }},
+        {"root switched off and on again",
+         [](Tree& t) {
+             t.root->SetActive(false);
+             t.root->SetActive(true);
+         }},
+        {"inactive parent switched on", [](Tree& t) { t.off->SetActive(true); }},
+        {"child of an inactive parent switched off and on",
+         [](Tree& t) {
+             t.c->SetActive(false);
+             t.c->SetActive(true);
+         }},
+        {"active subtree moved under an inactive parent",
+         [](Tree& t) { t.a->transform().SetParent(&t.off->transform()); }},
+        {"object moved out from under an inactive parent",
+         [](Tree& t) { t.c->transform().SetParent(&t.lone->transform()); }},
+        {"object made a root", [](Tree& t) { t.c->transform().SetParent(nullptr); }},
+        {"root moved under an inactive object",
+         [](Tree& t) { t.lone->transform().SetParent(&t.off->transform(), false); }},
+        {"created under an inactive parent", [](Tree& t) { t.world.CreateObject("New", &t.c->transform()); }},
+        {"created inactive under an active parent",
+         [](Tree& t) { t.world.CreateObject("New", &t.b->transform(), false); }},
+        {"inactive branch copied as a root", [](Tree& t) { t.world.Instantiate(*t.off); }},
+        {"object under an inactive parent copied as a root", [](Tree& t) { t.world.Instantiate(*t.c); }},
+        {"active branch copied under an inactive parent",
+         [](Tree& t) { t.world.Instantiate(*t.a, &t.c->transform()); }},
+        {"copy placed under an inactive parent",
+         [](Tree& t) {
+             t.world.Instantiate(*t.root, {1, 2, 0}, 0, &t.off->transform());
+         }},
+        {"component disabled", [](Tree& t) { t.onB->SetEnabled(false); }},
+        {"component enabled under an inactive parent", [](Tree& t) { t.onC->SetEnabled(true); }},
+        {"disabled component's branch switched on", [](Tree& t) { t.off->SetActive(true); }},
+        {"component added under an inactive parent", [](Tree& t) { t.c->AddComponent<Marker>(); }},
+        {"object with a disabled component copied as a root", [](Tree& t) { t.world.Instantiate(*t.c); }},
+        {"inactive parent destroyed", [](Tree& t) { t.world.Destroy(t.off); }},
+        {"child reparented and its old parent destroyed",
+         [](Tree& t) {
+             t.off->SetActive(true);
+             t.c->transform().SetParent(&t.lone->transform());
+             t.world.Destroy(t.off);
+             t.lone->SetActive(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t;
+        c.change(t);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (GameObject* o : t.world.AllObjects()) {
+                bool walked = true;
+                for (engine::Transform* n = &o->transform(); n; n = n->parent())
+                    walked = walked && n->gameObject().activeSelf();
+                EXPECT_EQ(o->activeInHierarchy(), walked) << o->name() << (pass ? " after the frame" : "");
+                for (auto& component : o->components()) {
+                    EXPECT_EQ(component->isActiveAndEnabled(), walked && component->enabled())
+                        << o->name() << "'s " << component->typeName();
+                    EXPECT_EQ(&component->transform(), &o->transform());
+                }
+            }
+            t.world.Frame(0.005f); // destruction takes effect
+        }
+    }
+}
+
+// The world sorts behaviours from other components by the flag instead of a cast; it must say
+// what the cast would, on objects built, copied and trimmed.
+TEST(Components, TheBehaviourFlagAgreesWithTheType) {
+    World world;
+    GameObject* a = world.CreateObject("A");
+    auto* recorder = a->AddComponent<test::Recorder>();
+    a->AddComponent<Watcher>();
+    a->AddComponent<Marker>();
+    GameObject* copy = world.Instantiate(*a);
+    world.Destroy(recorder);
+    world.Frame(0.005f);
+    for (GameObject* o : {a, copy})
+        for (auto& c : o->components())
+            EXPECT_EQ(c->isBehaviour(), dynamic_cast<engine::Behaviour*>(c.get()) != nullptr)
+                << o->name() << " " << c->typeName();
+    ASSERT_NE(copy->GetComponent<Watcher>(), nullptr);
+    EXPECT_TRUE(copy->GetComponent<Watcher>()->isBehaviour());
+    EXPECT_FALSE(copy->transform().isBehaviour());
 }
 
 TEST(Transforms, ReparentingKeepsTheWorldPlacement) {

@@ -34,4 +34,26 @@ TEST(Systems, ASystemBroughtInDuringAStepRunsThatStepToo) {
     EXPECT_EQ(Trace::steps(), (std::vector<const char*>{"needy begins", "helper begins"}));
 }
 
+TEST(Systems, LookupsFollowSystemsComingAndGoing) {
+    struct Base : engine::EngineSystem {};
+    struct First final : Base {};
+    struct Second final : Base {};
+    engine::World world;
+    First first;
+    Second second;
+    EXPECT_EQ(world.GetSystem<Base>(), nullptr);
+    world.AddSystem(&second);
+    EXPECT_EQ(world.GetSystem<Base>(), &second);
+    EXPECT_EQ(world.GetSystem<First>(), nullptr);
+    world.AddSystem(&first);
+    EXPECT_EQ(world.GetSystem<First>(), &first) << "found once it is there";
+    EXPECT_EQ(world.GetSystem<Base>(), &second) << "the earlier one still comes first";
+    world.RemoveSystem(&second);
+    EXPECT_EQ(world.GetSystem<Base>(), &first);
+    EXPECT_EQ(world.GetSystem<Second>(), nullptr);
+    world.RemoveSystem(&first);
+    EXPECT_EQ(world.GetSystem<Base>(), nullptr);
+    EXPECT_EQ(world.GetSystem<First>(), nullptr);
+}
+
 } // namespace
