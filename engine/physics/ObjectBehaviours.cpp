@@ -10,7 +10,7 @@ const std::vector<Ref<Behaviour>>& ObjectBehaviours::Of(GameObject& object) {
     version_ = object.componentsVersion();
     behaviours_.clear();
     for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.emplace_back(b);
+        if (c->isBehaviour()) behaviours_.emplace_back(static_cast<Behaviour*>(c.get()));
     return behaviours_;
 }
 

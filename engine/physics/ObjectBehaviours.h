@@ -12,7 +12,7 @@ class GameObject;
 
 // The behaviours on one object, in component order, remembered between calls. Trigger contacts
 // reach the same objects many times per step, and finding the behaviours again every time would
-// cost a type test per component. The list is made again when the object is another one or its
+// cost a look at every component. The list is made again when the object is another one or its
 // components changed since.
 class ObjectBehaviours {
 public:
