@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const std::vector<Ref<Behaviour>>& ObjectBehaviours::Of(GameObject& object) {
+const std::vector<Behaviour*>& ObjectBehaviours::Of(GameObject& object) {
     if (object_ == &object && version_ == object.componentsVersion()) return behaviours_;
     object_ = &object;
     version_ = object.componentsVersion();

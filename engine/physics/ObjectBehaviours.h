@@ -13,15 +13,17 @@ class GameObject;
 // The behaviours on one object, in component order, remembered between calls. Trigger contacts
 // reach the same objects many times per step, and finding the behaviours again every time would
 // cost a look at every component. The list is made again when the object is another one or its
-// components changed since.
+// components changed since. A component leaves its object's list only when it is destroyed, so
+// the behaviours listed live as long as the version they were listed at holds; an object is only
+// compared by address, which is safe for the object a collider sits on, as it outlives the collider.
 class ObjectBehaviours {
 public:
-    const std::vector<Ref<Behaviour>>& Of(GameObject& object);
+    const std::vector<Behaviour*>& Of(GameObject& object);
 
 private:
-    Ref<GameObject> object_;
+    const GameObject* object_ = nullptr;
     uint64_t version_ = 0;
-    std::vector<Ref<Behaviour>> behaviours_;
+    std::vector<Behaviour*> behaviours_;
 };
 
 } // namespace engine

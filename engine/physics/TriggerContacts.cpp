@@ -11,22 +11,21 @@ bool TriggerContacts::Receives(const Collider2D* c) {
     return c && c->simulated() && !c->gameObject().destroyQueued();
 }
 
-void TriggerContacts::Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind) {
+void TriggerContacts::Tell(Collider2D& receiver, Collider2D& other, Kind kind) {
     static constexpr const char* kWhat[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     static constexpr void (Behaviour::*kCall[])(Collider2D&) = {
         &Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D};
     static constexpr uint8_t kIgnores[] = {Behaviour::kIgnoresEnter, Behaviour::kIgnoresStay,
                                            Behaviour::kIgnoresExit};
     const size_t k = static_cast<size_t>(kind);
-    // Index loop, with the list fetched and both sides checked before every call: a callback may
-    // add components, deactivate or destroy either side.
-    for (size_t i = 0; Receives(receiver.get()) && other; ++i) {
-        const auto& behaviours = receiver->receivers_.Of(receiver->gameObject());
+    // Index loop, with the list fetched and the receiver checked before every call: a callback may
+    // add components, deactivate either side or queue it for destruction.
+    for (size_t i = 0; Receives(&receiver); ++i) {
+        const auto& behaviours = receiver.receivers_.Of(receiver.gameObject());
         if (i >= behaviours.size()) break;
-        Behaviour* b = behaviours[i].get();
-        if (!b || (b->ignoredTriggerCalls() & kIgnores[k]) || !b->isActiveAndEnabled()) continue;
-        Collider2D& with = *other;
-        b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(with); });
+        Behaviour* b = behaviours[i];
+        if ((b->ignoredTriggerCalls() & kIgnores[k]) || !b->isActiveAndEnabled()) continue;
+        b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(other); });
     }
 }
 
@@ -55,9 +54,10 @@ void TriggerContacts::Update(const std::vector<TouchingPair>& pairs) {
             // A lasting contact keeps its references: the same two colliders, by their serials.
             Contact& was = contacts_[old++];
             bool announced = !was.gone && was.announced;
-            next_.push_back({nowKey, std::move(was.a), std::move(was.b), announced});
+            next_.push_back(
+                {nowKey, std::move(was.a), std::move(was.b), pairs[now].a, pairs[now].b, announced});
         } else {
-            next_.push_back({nowKey, pairs[now].a, pairs[now].b, false});
+            next_.push_back({nowKey, pairs[now].a, pairs[now].b, pairs[now].a, pairs[now].b, false});
         }
         events_.push_back({next_.back().announced ? Kind::Continue : Kind::Begin, at});
         ++now;
@@ -72,22 +72,20 @@ void TriggerContacts::Deliver(const Event& e) {
     // Ended contacts are in the list of the step before, which next_ holds until the next step.
     Contact& c = e.kind == Kind::End ? next_[e.contact] : contacts_[e.contact];
     if (e.kind == Kind::End) {
-        Tell(c.a, c.b, Kind::End);
-        Tell(c.b, c.a, Kind::End);
+        Tell(*c.liveA, *c.liveB, Kind::End);
+        Tell(*c.liveB, *c.liveA, Kind::End);
         return;
     }
-    if (!Receives(c.a.get()) || !Receives(c.b.get())) return;
-    if (e.kind == Kind::Begin) {
-        if (c.gone) return; // ended by a callback before its turn
-        c.announced = true;
-    }
-    Tell(c.a, c.b, e.kind);
-    Tell(c.b, c.a, e.kind);
+    // Gone: ended by a callback before its turn.
+    if (c.gone || !Receives(c.liveA) || !Receives(c.liveB)) return;
+    if (e.kind == Kind::Begin) c.announced = true;
+    Tell(*c.liveA, *c.liveB, e.kind);
+    Tell(*c.liveB, *c.liveA, e.kind);
 }
 
 void TriggerContacts::Note(const std::vector<Contact>& contacts, bool record) {
     for (const Contact& c : contacts) {
-        Collider2D *a = c.a.get(), *b = c.b.get();
+        Collider2D *a = c.gone ? c.a.get() : c.liveA, *b = c.gone ? c.b.get() : c.liveB;
         if (a) a->contacts_ = record ? a->contacts_ + 1 : 0;
         if (!b) continue;
         b->contacts_ = record ? b->contacts_ + 1 : 0;
@@ -101,8 +99,8 @@ void TriggerContacts::Note(const std::vector<Contact>& contacts, bool record) {
 bool TriggerContacts::Drop(Contact& c, Collider2D& leaving) {
     c.gone = true;
     ++gone_;
-    Collider2D* other = c.a == &leaving ? c.b.get() : c.a.get();
-    if (other && other->contacts_ > 0) --other->contacts_;
+    Collider2D* other = c.liveA == &leaving ? c.liveB : c.liveA;
+    if (other->contacts_ > 0) --other->contacts_;
     return c.announced;
 }
 
@@ -118,11 +116,10 @@ void TriggerContacts::Leave(Collider2D& collider) {
                                [](const Contact& c, const Key& k) { return c.key < k; });
     for (; it != contacts_.end() && it->key.low == collider.serial(); ++it)
         if (!it->gone) ending.push_back(&*it);
-    std::vector<Ref<Collider2D>> others;
+    std::vector<Collider2D*> others;
     for (Contact* c : ending)
-        if (Drop(*c, collider)) others.push_back(c->a == &collider ? c->b : c->a);
-    Ref<Collider2D> leaving(&collider);
-    for (const Ref<Collider2D>& other : others) Tell(other, leaving, Kind::End);
+        if (Drop(*c, collider)) others.push_back(c->liveA == &collider ? c->liveB : c->liveA);
+    for (Collider2D* other : others) Tell(*other, collider, Kind::End);
 }
 
 } // namespace engine

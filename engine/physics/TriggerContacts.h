@@ -41,9 +41,14 @@ private:
         uint64_t low = 0, high = 0;
         auto operator<=>(const Key&) const = default;
     };
+    // While a contact is not gone both its colliders live: a collider leaves the simulation, and
+    // so ends its contacts, before it can be destroyed, and nothing is destroyed during a step.
+    // The plain pointers serve then; the references are for telling what a gone one's sides became.
     struct Contact {
         Key key;
         Ref<Collider2D> a, b;
+        Collider2D* liveA;
+        Collider2D* liveB;
         bool announced = false; // its begin was delivered
         bool gone = false;      // ended by a collider leaving; dropped at the next step
     };
@@ -56,7 +61,7 @@ private:
     };
 
     static bool Receives(const Collider2D* c);
-    static void Tell(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, Kind kind);
+    static void Tell(Collider2D& receiver, Collider2D& other, Kind kind);
     Contact* Find(const Key& key);
     // Forgets (with false) or records (with true) on both sides of every contact in `contacts`
     // what lets a leaving collider find its contacts.
