@@ -4,6 +4,7 @@
 #include "engine/physics/Shape2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,34 @@ public:
                 if ((minY_[m] <= top) & (bottom <= maxY_[m]) & ((touches & layerBits_[m]) != 0) &
                     (((flags | flags_[m]) & (kTrigger | kLeaving)) == kTrigger))
                     visit(order_[k], order_[m]);
+        }
+    }
+
+    // The stretch [first, last) of the sweep order whose colliders, wide ones aside, may meet a box.
+    struct Stretch {
+        size_t first = 0, last = 0;
+    };
+    Stretch StretchMeeting(const Aabb2D& box) const {
+        auto last = std::upper_bound(minX_.begin(), minX_.end(), box.maxX);
+        return {std::min(FirstFrom(box.minX - widest_), static_cast<size_t>(last - minX_.begin())),
+                static_cast<size_t>(last - minX_.begin())};
+    }
+    // visit(collider) for the colliders of `stretch` and the wide ones whose bounds the segment
+    // crosses, until enough() says so: the edges are tested in runs, without a branch for each.
+    template <class Visit, class Enough>
+    void ForEachCrossedIn(const Stretch& stretch, const SegmentProbe2D& segment, Visit&& visit,
+                          Enough&& enough) const {
+        constexpr size_t kRun = 32;
+        std::array<uint8_t, kRun> crossed;
+        for (size_t from = stretch.first; from < stretch.last && !enough(); from += kRun) {
+            const size_t n = std::min(kRun, stretch.last - from);
+            segment.CrossesEach(&minX_[from], &minY_[from], &maxX_[from], &maxY_[from], n, crossed.data());
+            for (size_t i = 0; i < n && !enough(); ++i)
+                if (crossed[i] && maxX_[from + i] - minX_[from + i] <= kWide) visit(slots_[order_[from + i]]);
+        }
+        for (size_t i = 0; i < wide_.size() && !enough(); ++i) {
+            const Aabb2D& b = slots_[wide_[i]].bounds;
+            if (segment.Crosses(b.minX, b.minY, b.maxX, b.maxY)) visit(slots_[wide_[i]]);
         }
     }
 

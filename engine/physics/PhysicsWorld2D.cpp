@@ -6,7 +6,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -174,14 +173,7 @@ RayFan::RayFan(PhysicsWorld2D& physics, Vec2 origin, float distance, int layerMa
     index.Refresh(false);
     generation_ = index.generation();
     const float reach = Reach(distance);
-    for (auto* list : {&minX_, &minY_, &maxX_, &maxY_}) list->reserve(256);
-    nearby_.reserve(256);
-    index.ForEachMeeting({origin.x - reach, origin.y - reach, origin.x + reach, origin.y + reach},
-                         [&](const IndexedCollider& e) {
-                             nearby_.push_back(index.SlotOf(e));
-                             minX_.push_back(e.bounds.minX), minY_.push_back(e.bounds.minY);
-                             maxX_.push_back(e.bounds.maxX), maxY_.push_back(e.bounds.maxY);
-                         });
+    nearby_ = index.StretchMeeting({origin.x - reach, origin.y - reach, origin.x + reach, origin.y + reach});
 }
 
 bool RayFan::Current() const {
@@ -195,16 +187,7 @@ template <class Hit, class Enough> void RayFan::Cast(Vec2 direction, Hit&& hit, 
     physics_->CastRay(
         origin_, direction, distance_, layerMask_,
         [&](const SegmentProbe2D& segment, auto&& visit) {
-            // In runs, so that a count that has enough stops early.
-            constexpr size_t kRun = 32;
-            std::array<uint8_t, kRun> crossed;
-            for (size_t from = 0; from < nearby_.size() && !enough(); from += kRun) {
-                const size_t n = std::min(kRun, nearby_.size() - from);
-                segment.CrossesEach(&minX_[from], &minY_[from], &maxX_[from], &maxY_[from], n,
-                                    crossed.data());
-                for (size_t i = 0; i < n && !enough(); ++i)
-                    if (crossed[i]) visit(index.at(nearby_[from + i]));
-            }
+            index.ForEachCrossedIn(nearby_, segment, visit, enough);
         },
         hit);
 }

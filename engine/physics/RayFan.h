@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderIndex.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/physics/Shape2D.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace engine {
 class PhysicsWorld2D;
 
 // Several rays from one point, out to one length: a walker trying heading after heading. The
-// colliders within reach are looked up once; each ray then tests only those. Answers are always
+// stretch of colliders within reach is looked up once; each ray then tests only those. Answers are always
 // those of Physics2D::RaycastAll at the moment of the ray: when anything moved, joined or left
 // since the fan was made, the ray is cast the ordinary way. A fan belongs to one call: it must not
 // outlive its world.
@@ -37,10 +37,8 @@ private:
     float distance_;
     int layerMask_;
     uint64_t generation_ = 0; // of the collision layer when the fan was made
-    // The colliders within reach: their index slots, and their bounds edge by edge, which each ray
-    // tests first, a run at a time.
-    std::vector<uint32_t> nearby_;
-    std::vector<float> minX_, minY_, maxX_, maxY_;
+    // The stretch of the collision layer's sweep order within reach, tested by each ray in place.
+    ColliderIndex::Stretch nearby_;
 };
 
 } // namespace engine

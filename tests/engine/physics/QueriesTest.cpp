@@ -285,6 +285,7 @@ TEST_F(Queries, AFanOfRaysAnswersAsSingleRays) {
             Box("b" + std::to_string(i), at, {6, 3});
     }
     auto* far = Box("Far", {300, 0}, {10, 10});
+    Box("Wall", {-100, 60}, {900, 4}); // wider than the index's stretches, looked at apart
     OnLayer(Box("Ghost", {20, 0}, {4, 4}), "Ghosts");
     const int mask = LayerMask::GetMask({"Default"});
     engine::RayFan fan = Physics2D::RaycastFan({0, 0}, 100, mask);
