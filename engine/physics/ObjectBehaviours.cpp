@@ -4,13 +4,13 @@
 
 namespace engine {
 
-const std::vector<Behaviour*>& ObjectBehaviours::Of(GameObject& object) {
+std::vector<ObjectBehaviours::Entry>& ObjectBehaviours::Of(GameObject& object) {
     if (object_ == &object && version_ == object.componentsVersion()) return behaviours_;
     object_ = &object;
     version_ = object.componentsVersion();
     behaviours_.clear();
     for (const auto& c : object.components())
-        if (c->isBehaviour()) behaviours_.emplace_back(static_cast<Behaviour*>(c.get()));
+        if (c->isBehaviour()) behaviours_.push_back({static_cast<Behaviour*>(c.get())});
     return behaviours_;
 }
 

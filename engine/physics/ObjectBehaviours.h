@@ -18,12 +18,18 @@ class GameObject;
 // compared by address, which is safe for the object a collider sits on, as it outlives the collider.
 class ObjectBehaviours {
 public:
-    const std::vector<Behaviour*>& Of(GameObject& object);
+    struct Entry {
+        Behaviour* behaviour;
+        // The behaviour's ignored trigger calls as last seen here, so that a call it does not
+        // take is skipped without reaching into the behaviour at all.
+        uint8_t ignores = 0;
+    };
+    std::vector<Entry>& Of(GameObject& object);
 
 private:
     const GameObject* object_ = nullptr;
     uint64_t version_ = 0;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Entry> behaviours_;
 };
 
 } // namespace engine

@@ -21,10 +21,13 @@ void TriggerContacts::Tell(Collider2D& receiver, Collider2D& other, Kind kind) {
     // Index loop, with the list fetched and the receiver checked before every call: a callback may
     // add components, deactivate either side or queue it for destruction.
     for (size_t i = 0; Receives(&receiver); ++i) {
-        const auto& behaviours = receiver.receivers_.Of(receiver.gameObject());
+        auto& behaviours = receiver.receivers_.Of(receiver.gameObject());
         if (i >= behaviours.size()) break;
-        Behaviour* b = behaviours[i];
-        if ((b->ignoredTriggerCalls() & kIgnores[k]) || !b->isActiveAndEnabled()) continue;
+        ObjectBehaviours::Entry& entry = behaviours[i];
+        if (entry.ignores & kIgnores[k]) continue;
+        Behaviour* b = entry.behaviour;
+        entry.ignores = b->ignoredTriggerCalls();
+        if ((entry.ignores & kIgnores[k]) || !b->isActiveAndEnabled()) continue;
         b->world().Guarded(*b, kWhat[k], [&] { (b->*kCall[k])(other); });
     }
 }
