@@ -76,8 +76,21 @@ void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const flo
                : CrossesEach<false, false>(minX, minY, maxX, maxY, n, crossed);
 }
 
-// The slabs of Crosses with min and max in place of the swap and the early return, which give
-// the same enter and exit: bounds the first slab rejects leave enter above exit whatever the second does.
+namespace {
+// One slab of Crosses with min and max in place of the swap and the early return, which give the
+// same enter and exit: bounds the first slab rejects leave enter above exit whatever the second does.
+template <bool Flat>
+void SlabWithoutBranch(float o, float inverse, float lo, float hi, bool& inside, float& enter, float& exit) {
+    if constexpr (Flat) {
+        inside &= (o >= lo) & (o <= hi);
+    } else {
+        float a = (lo - o) * inverse, b = (hi - o) * inverse;
+        enter = std::max(enter, std::min(a, b));
+        exit = std::min(exit, std::max(a, b));
+    }
+}
+} // namespace
+
 template <bool FlatX, bool FlatY>
 void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const float* maxX, const float* maxY,
                                  size_t n, uint8_t* crossed) const {
@@ -86,20 +99,8 @@ void SegmentProbe2D::CrossesEach(const float* minX, const float* minY, const flo
     for (size_t i = 0; i < n; ++i) {
         float enter = 0, exit = length;
         bool inside = true;
-        if constexpr (FlatX) {
-            inside &= (ox >= minX[i]) & (ox <= maxX[i]);
-        } else {
-            float a = (minX[i] - ox) * ix, b = (maxX[i] - ox) * ix;
-            enter = std::max(enter, std::min(a, b));
-            exit = std::min(exit, std::max(a, b));
-        }
-        if constexpr (FlatY) {
-            inside &= (oy >= minY[i]) & (oy <= maxY[i]);
-        } else {
-            float a = (minY[i] - oy) * iy, b = (maxY[i] - oy) * iy;
-            enter = std::max(enter, std::min(a, b));
-            exit = std::min(exit, std::max(a, b));
-        }
+        SlabWithoutBranch<FlatX>(ox, ix, minX[i], maxX[i], inside, enter, exit);
+        SlabWithoutBranch<FlatY>(oy, iy, minY[i], maxY[i], inside, enter, exit);
         crossed[i] = inside & (enter <= exit);
     }
 }
