@@ -58,12 +58,16 @@ void PhysicsWorld2D::Remove(Rigidbody2D& body) {
     if (body.bodySlot_ == Rigidbody2D::kNotSimulated) return;
     bodies_[body.bodySlot_] = nullptr;
     body.bodySlot_ = Rigidbody2D::kNotSimulated;
+    bodiesLeft_ = true;
 }
 
 void PhysicsWorld2D::FixedStep(World& world) {
     const float dt = world.time().deltaTime;
-    std::erase(bodies_, nullptr);
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->bodySlot_ = i;
+    if (bodiesLeft_) {
+        std::erase(bodies_, nullptr);
+        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->bodySlot_ = i;
+        bodiesLeft_ = false;
+    }
     for (Rigidbody2D* body : bodies_) body->Integrate(gravity_, dt);
     index_.Refresh(true);
     pairs_.clear();

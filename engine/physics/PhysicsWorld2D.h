@@ -52,7 +52,8 @@ private:
 
     ColliderIndex index_;
     TriggerContacts contacts_;
-    std::vector<Rigidbody2D*> bodies_; // in the order they joined
+    std::vector<Rigidbody2D*> bodies_; // in the order they joined; empty slots where they left
+    bool bodiesLeft_ = false;          // since the list was last closed up
     std::vector<TouchingPair> pairs_;
     Vec2 gravity_;
 };
