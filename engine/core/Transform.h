@@ -65,9 +65,9 @@ private:
     std::vector<Transform*> children_;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
-    MoveJournal* journal_ = nullptr;   // the one watching this transform
-    uint32_t listedAt_ = UINT32_MAX;   // its entry there while listed
-    uint32_t journalKey_ = UINT32_MAX; // what the watcher files it under
+    MoveJournal* journal_ = nullptr;            // the one watching this transform
+    uint32_t listedAt_ = UINT32_MAX;            // its entry there while listed
+    uint32_t journalKey_ = MoveJournal::kNoKey; // what the watcher files it under
 };
 
 } // namespace engine

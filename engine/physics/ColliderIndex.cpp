@@ -147,7 +147,7 @@ bool ColliderIndex::Reposition(uint32_t slot) {
     const IndexedCollider& e = slots_[slot];
     const Aabb2D& b = e.bounds;
     size_t k = e.position;
-    bool wasWide = maxX_[k] - minX_[k] > kWide, isWide = b.maxX - b.minX > kWide;
+    bool wasWide = Wide(minX_[k], maxX_[k]), isWide = Wide(b.minX, b.maxX);
     if (wasWide != isWide) return false;
     minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
     if (!isWide) widest_ = std::max(widest_, b.maxX - b.minX);
@@ -215,7 +215,7 @@ void ColliderIndex::Copy() {
         layerBits_[k] = known ? 1u << e.layer : 0u;
         touches_[k] = known ? settings.TouchedBy(e.layer) : 0u;
         flags_[k] = static_cast<uint8_t>((e.trigger ? kTrigger : 0) | (e.leaving ? kLeaving : 0));
-        if (b.maxX - b.minX > kWide)
+        if (Wide(b.minX, b.maxX))
             wide_.push_back(order_[k]);
         else
             widest_ = std::max(widest_, b.maxX - b.minX);

@@ -88,7 +88,7 @@ public:
             const size_t n = std::min(kRun, stretch.last - from);
             segment.CrossesEach(&minX_[from], &minY_[from], &maxX_[from], &maxY_[from], n, crossed.data());
             for (size_t i = 0; i < n && !enough(); ++i)
-                if (crossed[i] && maxX_[from + i] - minX_[from + i] <= kWide) visit(slots_[order_[from + i]]);
+                if (crossed[i] && !Wide(minX_[from + i], maxX_[from + i])) visit(slots_[order_[from + i]]);
         }
         for (size_t i = 0; i < wide_.size() && !enough(); ++i) {
             const Aabb2D& b = slots_[wide_[i]].bounds;
@@ -110,6 +110,8 @@ public:
 
 private:
     static constexpr float kWide = 512;
+    // Wide colliders are kept apart from the sweep's stretches and looked at by every query.
+    static bool Wide(float minX, float maxX) { return maxX - minX > kWide; }
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
 
     static constexpr size_t kFewMoves = 512;
@@ -148,7 +150,7 @@ private:
     template <class Accept, class Visit> void Scan(const Aabb2D& box, Accept&& accept, Visit&& visit) const {
         for (size_t k = FirstFrom(box.minX - widest_); k < minX_.size() && minX_[k] <= box.maxX; ++k)
             if ((maxX_[k] >= box.minX) & (minY_[k] <= box.maxY) & (box.minY <= maxY_[k]) &
-                    (maxX_[k] - minX_[k] <= kWide) &&
+                    !Wide(minX_[k], maxX_[k]) &&
                 accept(minX_[k], minY_[k], maxX_[k], maxY_[k]))
                 visit(slots_[order_[k]]);
         for (uint32_t slot : wide_) {
