@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using engine::GameObject;
 using engine::Ref;
@@ -59,6 +60,25 @@ TEST(Destruction, ComponentAloneAndObjectsDestroyedDuringOnDestroy) {
     world.Destroy(a);
     world.Frame(0.005f);
     EXPECT_FALSE(bRef) << "destroyed from OnDestroy in the same end of frame";
+}
+
+// Liveness slots are reused by later objects: a reference to one long gone must stay gone, and
+// references to the newcomers in the same slots must live.
+TEST(Destruction, ReferencesStayGoneWhileTheirSlotsServeNewObjects) {
+    World world;
+    std::vector<Ref<GameObject>> gone;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 50; ++i) made.push_back(world.CreateObject("Shot"));
+        std::vector<Ref<GameObject>> live(made.begin(), made.end());
+        for (const auto& ref : gone) EXPECT_FALSE(ref) << "round " << round;
+        for (const auto& ref : live) EXPECT_TRUE(ref) << "round " << round;
+        for (GameObject* o : made) world.Destroy(o);
+        world.Frame(0.005f);
+        for (const auto& ref : live) EXPECT_FALSE(ref) << "round " << round;
+        gone.insert(gone.end(), live.begin(), live.end());
+    }
+    EXPECT_FALSE(Ref<GameObject>()) << "the empty reference never lives";
 }
 
 TEST(Activation, QueriesSeeActiveObjectsOnly) {
