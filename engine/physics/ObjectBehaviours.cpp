@@ -1,17 +1,20 @@
 #include "engine/physics/ObjectBehaviours.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
 
 namespace engine {
 
-std::vector<ObjectBehaviours::Entry>& ObjectBehaviours::Of(GameObject& object) {
-    if (object_ == &object && version_ == object.componentsVersion()) return behaviours_;
+void ObjectBehaviours::Relist(GameObject& object) {
     object_ = &object;
     version_ = object.componentsVersion();
-    behaviours_.clear();
+    more_.clear();
     for (const auto& c : object.components())
-        if (c->isBehaviour()) behaviours_.push_back({static_cast<Behaviour*>(c.get())});
-    return behaviours_;
+        if (c->isBehaviour()) more_.push_back({static_cast<Behaviour*>(c.get())});
+    count_ = static_cast<uint32_t>(more_.size());
+    if (count_ <= kKeptHere) {
+        std::copy(more_.begin(), more_.end(), here_.begin());
+        more_.clear();
+    }
 }
 
 } // namespace engine

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
-
-class GameObject;
 
 // The behaviours on one object, in component order, remembered between calls. Trigger contacts
 // reach the same objects many times per step, and finding the behaviours again every time would
@@ -24,12 +25,23 @@ public:
         // take is skipped without reaching into the behaviour at all.
         uint8_t ignores = 0;
     };
-    std::vector<Entry>& Of(GameObject& object);
+    std::span<Entry> Of(GameObject& object) {
+        if (object_ != &object || version_ != object.componentsVersion()) Relist(object);
+        return count_ <= kKeptHere ? std::span<Entry>(here_.data(), count_) : std::span<Entry>(more_);
+    }
 
 private:
+    void Relist(GameObject& object);
+
+    // An object rarely has more than a few behaviours: those are kept here, beside the rest of
+    // the collider, rather than in memory of their own that every contact would have to reach.
+    static constexpr size_t kKeptHere = 3;
+
     const GameObject* object_ = nullptr;
     uint64_t version_ = 0;
-    std::vector<Entry> behaviours_;
+    uint32_t count_ = 0;
+    std::array<Entry, kKeptHere> here_{};
+    std::vector<Entry> more_; // all of them, when there are more than kKeptHere
 };
 
 } // namespace engine

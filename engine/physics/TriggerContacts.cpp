@@ -21,7 +21,7 @@ void TriggerContacts::Tell(Collider2D& receiver, Collider2D& other, Kind kind) {
     // Index loop, with the list fetched and the receiver checked before every call: a callback may
     // add components, deactivate either side or queue it for destruction.
     for (size_t i = 0; Receives(&receiver); ++i) {
-        auto& behaviours = receiver.receivers_.Of(receiver.gameObject());
+        std::span<ObjectBehaviours::Entry> behaviours = receiver.receivers_.Of(receiver.gameObject());
         if (i >= behaviours.size()) break;
         ObjectBehaviours::Entry& entry = behaviours[i];
         if (entry.ignores & kIgnores[k]) continue;

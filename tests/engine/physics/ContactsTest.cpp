@@ -261,6 +261,26 @@ TEST_F(Contacts, BehavioursAddedOrRemovedLaterAreCalledAsTheyAreNow) {
     EXPECT_EQ(TakeJournal(), (Strings{"A stay B"}));
 }
 
+// However many behaviours an object has, and as their number grows past what a collider keeps by
+// itself and shrinks again, each of them hears every call.
+TEST_F(Contacts, EveryBehaviourHearsAsTheirNumberGrowsAndShrinks) {
+    GameObject& a = Box("A", {0, 0}, {2, 2})->gameObject();
+    Box("B", {1, 0}, {2, 2});
+    std::vector<ContactRecorder*> recorders;
+    for (size_t count = 1; count <= 6; ++count) {
+        recorders.push_back(a.AddComponent<ContactRecorder>());
+        world.Frame(0.02f);
+        EXPECT_EQ(TakeJournal().size(), count) << count << " behaviours";
+    }
+    for (size_t count = 6; count > 1; --count) {
+        world.Destroy(recorders[count - 1]); // gone at the end of the frame, after its step
+        world.Frame(0.02f);
+        EXPECT_EQ(TakeJournal().size(), count);
+        world.Frame(0.02f);
+        EXPECT_EQ(TakeJournal(), Strings(count - 1, "A stay B")) << count - 1 << " behaviours left";
+    }
+}
+
 class HearsEntersOnly : public engine::Behaviour {
 public:
     void OnTriggerEnter2D(engine::Collider2D& other) override {
