@@ -111,9 +111,10 @@ private:
     // called wherever either of them changes.
     void RefreshHierarchyFlag();
 
+    // What contacts and frame passes read of every object come first, to share a cache line.
     World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    Transform* transform_ = nullptr;
+    uint64_t componentsVersion_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     // activeSelf_ of this object and every ancestor; asked for far more often than it changes.
@@ -121,14 +122,14 @@ private:
     bool destroyQueued_ = false;
     bool staged_ = false;     // built by a scene load that has not been committed yet
     bool persistent_ = false; // kept across scene loads
+    std::string name_;
+    std::string tag_ = "Untagged";
     uint64_t serial_ = 0;
     size_t slot_ = 0;     // index in the world's object list
     size_t nameSlot_ = 0; // positions in the world's name and tag indices
     size_t tagSlot_ = 0;
     void ReindexedAt(const class ObjectIndex* index, size_t position);
-    Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    uint64_t componentsVersion_ = 0;
 };
 
 } // namespace engine
