@@ -27,6 +27,7 @@ void ColliderIndex::Add(Collider2D& collider) {
     IndexedCollider& entry = slots_[slot];
     entry.collider = &collider;
     entry.transform = &collider.transform();
+    entry.serial = collider.serial();
     entry.placed = false;
     entry.sameTransform = journal_.KeyOf(collider.transform());
     journal_.Watch(collider.transform(), slot);
@@ -91,6 +92,8 @@ void ColliderIndex::Reread(uint32_t slot, bool always) {
     }
     // Layers and flags matter to the pair sweep only, which always follows a full refresh.
     if (always) {
+        e.root = e.transform;
+        while (e.root->parent()) e.root = e.root->parent();
         e.layer = c.gameObject().layer();
         e.trigger = c.isTrigger;
         e.leaving = e.lost || c.gameObject().destroyQueued();
@@ -140,7 +143,7 @@ void ColliderIndex::Refresh(bool always) {
 bool ColliderIndex::Before(uint32_t a, uint32_t b) const {
     const IndexedCollider &x = slots_[a], &y = slots_[b];
     if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
-    return x.collider->serial() < y.collider->serial();
+    return x.serial < y.serial;
 }
 
 bool ColliderIndex::Reposition(uint32_t slot) {

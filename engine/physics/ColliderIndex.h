@@ -18,6 +18,10 @@ struct IndexedCollider {
     Collider2D* collider = nullptr; // null in a free slot
     // The collider's own transform, kept so that a full refresh goes straight to it.
     const Transform* transform = nullptr;
+    // The top of its transform's hierarchy as of the last full refresh: colliders under different
+    // tops cannot belong to one object. With the serial, the pair sweep reads neither collider.
+    const Transform* root = nullptr;
+    uint64_t serial = 0;
     Shape2D shape;
     Aabb2D bounds;
     Affine2 placedAt;      // the transform the shape was read from

@@ -73,8 +73,8 @@ void PhysicsWorld2D::FixedStep(World& world) {
     pairs_.clear();
     index_.ForEachCandidatePair([&](uint32_t x, uint32_t y) {
         const IndexedCollider &a = index_.at(x), &b = index_.at(y);
-        if (!a.shape.Overlaps(b.shape) || Related(*a.transform, *b.transform)) return;
-        uint64_t sa = a.collider->serial(), sb = b.collider->serial();
+        if (!a.shape.Overlaps(b.shape) || (a.root == b.root && Related(*a.transform, *b.transform))) return;
+        uint64_t sa = a.serial, sb = b.serial;
         if (sa < sb)
             pairs_.push_back({sa, sb, a.collider, b.collider});
         else

@@ -171,6 +171,23 @@ TEST_F(Contacts, AChildColliderIsTheChildsOwn) {
     EXPECT_EQ(TakeJournal(), (Strings{"Hit enter Bullet", "Hit stay Bullet"}));
 }
 
+// Belonging is judged as the hierarchy stands at each step: a collider taken under another object
+// stops touching it, and touches it again once set free.
+TEST_F(Contacts, ACollidersPlaceInTheHierarchyCountsAsItIsNow) {
+    Circle("Carrier", {0, 0}, 1)->gameObject().AddComponent<ContactRecorder>();
+    GameObject& load = Box("Load", {0.5f, 0}, {1, 1})->gameObject();
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), Strings{"Carrier enter Load"});
+
+    load.transform().SetParent(&world.Find("Carrier")->transform(), true);
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), Strings{"Carrier exit Load"});
+
+    load.transform().SetParent(nullptr, true);
+    world.Frame(0.02f);
+    EXPECT_EQ(TakeJournal(), Strings{"Carrier enter Load"});
+}
+
 // Destroys its own object at the first contact, as a bullet does.
 class DestroysItself : public ContactRecorder {
 public:
