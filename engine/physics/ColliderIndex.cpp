@@ -140,10 +140,13 @@ void ColliderIndex::Refresh(bool always) {
     membershipChanged_ = false;
 }
 
+ColliderIndex::SortKey ColliderIndex::KeyOf(uint32_t slot) const {
+    const IndexedCollider& e = slots_[slot];
+    return {e.bounds.minX, slot, e.serial};
+}
+
 bool ColliderIndex::Before(uint32_t a, uint32_t b) const {
-    const IndexedCollider &x = slots_[a], &y = slots_[b];
-    if (x.bounds.minX != y.bounds.minX) return x.bounds.minX < y.bounds.minX;
-    return x.serial < y.serial;
+    return KeyOf(a) < KeyOf(b);
 }
 
 bool ColliderIndex::Reposition(uint32_t slot) {
@@ -185,20 +188,23 @@ void ColliderIndex::Swap(size_t i, size_t j) {
     slots_[order_[j]].position = static_cast<uint32_t>(j);
 }
 
-// Between steps the order barely changes, and insertion sort is close to one pass; when many
-// colliders joined at once (a scene loaded) a full sort is quicker.
+// Sorted on keys copied side by side, so that comparisons read memory in order rather than each
+// collider's entry. Between steps the order barely changes, and insertion sort is close to one
+// pass; when many colliders joined at once (a scene loaded) a full sort is quicker.
 void ColliderIndex::Sort() {
-    auto before = [&](uint32_t a, uint32_t b) { return Before(a, b); };
+    keys_.resize(order_.size());
+    for (size_t k = 0; k < order_.size(); ++k) keys_[k] = KeyOf(order_[k]);
     if (joined_ > 64) {
-        std::sort(order_.begin(), order_.end(), before);
+        std::sort(keys_.begin(), keys_.end());
     } else {
-        for (size_t i = 1; i < order_.size(); ++i) {
-            uint32_t slot = order_[i];
+        for (size_t i = 1; i < keys_.size(); ++i) {
+            const SortKey key = keys_[i];
             size_t k = i;
-            for (; k > 0 && before(slot, order_[k - 1]); --k) order_[k] = order_[k - 1];
-            order_[k] = slot;
+            for (; k > 0 && key < keys_[k - 1]; --k) keys_[k] = keys_[k - 1];
+            keys_[k] = key;
         }
     }
+    for (size_t k = 0; k < keys_.size(); ++k) order_[k] = keys_[k].slot;
     joined_ = 0;
 }
 

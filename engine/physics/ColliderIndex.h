@@ -124,6 +124,14 @@ private:
     static void Place(IndexedCollider& e, const Affine2& m);
     // Re-reads the collider in `slot` if it moved (or always), noting it in moved_.
     void Reread(uint32_t slot, bool always);
+    // The sort's keys: the sweep order: left edge and then serial.
+    struct SortKey {
+        float minX;
+        uint32_t slot;
+        uint64_t serial;
+        bool operator<(const SortKey& o) const { return minX != o.minX ? minX < o.minX : serial < o.serial; }
+    };
+    SortKey KeyOf(uint32_t slot) const;
     bool Before(uint32_t a, uint32_t b) const;
     void Sort();
     // Copies bounds, layers and flags into the arrays in sweep order.
@@ -170,10 +178,11 @@ private:
     std::vector<float> minX_, maxX_, minY_, maxY_;
     std::vector<uint32_t> layerBits_, touches_; // the collider's layer, and the layers it touches
     std::vector<uint8_t> flags_;                // kTrigger, kLeaving
-    std::vector<uint32_t> wide_;                // slots of colliders wider than kWide
-    float widest_ = 0;                          // among the other colliders
-    size_t joined_ = 0;                         // colliders added since the last sort
-    std::vector<uint32_t> moved_;               // slots re-read by the last refresh
+    std::vector<SortKey> keys_;
+    std::vector<uint32_t> wide_;  // slots of colliders wider than kWide
+    float widest_ = 0;            // among the other colliders
+    size_t joined_ = 0;           // colliders added since the last sort
+    std::vector<uint32_t> moved_; // slots re-read by the last refresh
     // The colliders' transforms that may have moved, each filed under the slot of one of its
     // colliders; the others on the same transform follow through IndexedCollider::sameTransform.
     MoveJournal journal_;
