@@ -94,7 +94,10 @@ struct Affine2 {
     float tx = 0, ty = 0, tz = 0;
 
     static Affine2 FromTRS(Vec3 t, float degrees, Vec3 s) {
-        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        // Most transforms are not turned: their sine and cosine are known exactly (the sine of -0
+        // keeps its sign), and the library calls would dominate the rest.
+        const float r = degrees * kDegToRad;
+        const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
     }
     Affine2 operator*(const Affine2& o) const {
