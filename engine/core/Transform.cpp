@@ -17,7 +17,11 @@ void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
     if (journal_) journal_->List(*this);
+    // A node moved again and again (pushed by a crowd, say) has its children still dirty from the
+    // first time: they are not visited again until one of them is brought up to date.
+    if (childrenDirty_) return;
     for (Transform* c : children_) c->MarkDirty();
+    childrenDirty_ = true;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -40,6 +44,7 @@ const Affine2& Transform::localToWorld() const {
         Affine2 local = Affine2::FromTRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         dirty_ = false;
+        if (parent_) parent_->childrenDirty_ = false;
     }
     return world_;
 }

@@ -65,6 +65,8 @@ private:
     std::vector<Transform*> children_;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
+    // Every child is dirty (and so every descendant): marking this node need not visit them.
+    mutable bool childrenDirty_ = false;
     MoveJournal* journal_ = nullptr;            // the one watching this transform
     uint32_t listedAt_ = UINT32_MAX;            // its entry there while listed
     uint32_t journalKey_ = MoveJournal::kNoKey; // what the watcher files it under

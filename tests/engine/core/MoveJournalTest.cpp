@@ -65,6 +65,29 @@ TEST_F(Journal, AMoveAfterSomeoneElseReadTheTransformIsStillListed) {
     EXPECT_EQ(Take(journal), Names{"Child"});
 }
 
+// A parent moved again and again, read in between while its child is not, keeps its child out of
+// date and listed; once the child is read, the parent's next move reaches it again.
+TEST_F(Journal, AChildFollowsAParentMovedAgainAfterOnlyTheParentWasRead) {
+    Transform* grandchild = &world.CreateObject("Grandchild", child)->transform();
+    child->SetLocalPosition({0, 1, 0});
+    grandchild->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(grandchild->position(), (engine::Vec3{0, 1, 1}));
+    Take(journal);
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        parent->SetPosition({x, 0, 0});
+        EXPECT_EQ(parent->position().x, x);
+    }
+    EXPECT_EQ(Take(journal), Names{"Child"});
+    EXPECT_EQ(grandchild->position(), (engine::Vec3{3, 1, 1}));
+    parent->SetPosition({4, 0, 0});
+    parent->position();
+    parent->SetPosition({5, 0, 0});
+    EXPECT_EQ(Take(journal), Names{"Child"});
+    EXPECT_EQ(child->position(), (engine::Vec3{5, 1, 0}));
+    EXPECT_EQ(grandchild->position(), (engine::Vec3{5, 1, 1}))
+        << "a grandchild follows a read child's parent";
+}
+
 TEST_F(Journal, DestroyedAndUnwatchedTransformsDropOut) {
     child->SetPosition({1, 0, 0});
     other->SetPosition({1, 0, 0});
