@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PairSort.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -80,7 +81,7 @@ void PhysicsWorld2D::FixedStep(World& world) {
         else
             pairs_.push_back({sb, sa, b.collider, a.collider});
     });
-    std::sort(pairs_.begin(), pairs_.end());
+    SortBySerials(pairs_, pairScratch_);
     contacts_.Update(pairs_);
 }
 

@@ -54,7 +54,7 @@ private:
     TriggerContacts contacts_;
     std::vector<Rigidbody2D*> bodies_; // in the order they joined; empty slots where they left
     bool bodiesLeft_ = false;          // since the list was last closed up
-    std::vector<TouchingPair> pairs_;
+    std::vector<TouchingPair> pairs_, pairScratch_;
     Vec2 gravity_;
 };
 
