@@ -182,8 +182,7 @@ void ColliderIndex::Swap(size_t i, size_t j) {
     std::swap(order_[i], order_[j]);
     std::swap(minX_[i], minX_[j]), std::swap(maxX_[i], maxX_[j]);
     std::swap(minY_[i], minY_[j]), std::swap(maxY_[i], maxY_[j]);
-    std::swap(layerBits_[i], layerBits_[j]), std::swap(touches_[i], touches_[j]),
-        std::swap(flags_[i], flags_[j]);
+    std::swap(layers_[i], layers_[j]), std::swap(flags_[i], flags_[j]);
     slots_[order_[i]].position = static_cast<uint32_t>(i);
     slots_[order_[j]].position = static_cast<uint32_t>(j);
 }
@@ -208,21 +207,30 @@ void ColliderIndex::Sort() {
     joined_ = 0;
 }
 
+void ColliderIndex::SortIntoLayers() {
+    for (auto& edges : byLayer_) edges.clear();
+    for (size_t k = 0; k < order_.size(); ++k) {
+        if ((flags_[k] & kLeaving) || layers_[k] == kNoLayer) continue;
+        byLayer_[layers_[k]].push_back(
+            {minX_[k], maxX_[k], minY_[k], maxY_[k], static_cast<uint32_t>(k), (flags_[k] & kTrigger) != 0});
+    }
+    const PhysicsSettings& settings = PhysicsSettings::Get();
+    for (int layer = 0; layer < Layers::kCount; ++layer) layerTouches_[layer] = settings.TouchedBy(layer);
+}
+
 void ColliderIndex::Copy() {
     const size_t n = order_.size();
     minX_.resize(n), maxX_.resize(n), minY_.resize(n), maxY_.resize(n);
-    layerBits_.resize(n), touches_.resize(n), flags_.resize(n);
+    layers_.resize(n), flags_.resize(n);
     wide_.clear();
     widest_ = 0;
-    const PhysicsSettings& settings = PhysicsSettings::Get();
     for (size_t k = 0; k < n; ++k) {
         IndexedCollider& e = slots_[order_[k]];
         e.position = static_cast<uint32_t>(k);
         const Aabb2D& b = e.bounds;
         minX_[k] = b.minX, maxX_[k] = b.maxX, minY_[k] = b.minY, maxY_[k] = b.maxY;
         const bool known = e.layer >= 0 && e.layer < Layers::kCount;
-        layerBits_[k] = known ? 1u << e.layer : 0u;
-        touches_[k] = known ? settings.TouchedBy(e.layer) : 0u;
+        layers_[k] = known ? static_cast<uint8_t>(e.layer) : kNoLayer;
         flags_[k] = static_cast<uint8_t>((e.trigger ? kTrigger : 0) | (e.leaving ? kLeaving : 0));
         if (Wide(b.minX, b.maxX))
             wide_.push_back(order_[k]);

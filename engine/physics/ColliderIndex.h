@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Layers.h"
 #include "engine/core/MoveJournal.h"
 #include "engine/physics/Shape2D.h"
 
@@ -57,21 +58,17 @@ public:
     uint64_t generation() const { return generation_; }
 
     // visit(slotA, slotB) for every pair of colliders whose bounds overlap and which may touch:
-    // at least one is a trigger, neither is leaving, and their layers touch.
-    template <class Visit> void ForEachCandidatePair(Visit&& visit) const {
-        const size_t n = order_.size();
-        for (size_t k = 0; k < n; ++k) {
-            const float right = maxX_[k], bottom = minY_[k], top = maxY_[k];
-            const uint32_t touches = touches_[k];
-            const uint8_t flags = flags_[k];
-            // Bitwise rather than short-circuit tests: one well-predicted branch per candidate.
-            for (size_t m = k + 1; m < n && minX_[m] <= right; ++m)
-                if ((minY_[m] <= top) & (bottom <= maxY_[m]) & ((touches & layerBits_[m]) != 0) &
-                    (((flags | flags_[m]) & (kTrigger | kLeaving)) == kTrigger))
-                    visit(order_[k], order_[m]);
+    // at least one is a trigger, neither is leaving, and their layers touch. The first named is
+    // the one earlier in the sweep order. Colliders are swept layer against touching layer, so
+    // the many pairs whose layers never touch are not looked at.
+    template <class Visit> void ForEachCandidatePair(Visit&& visit) {
+        SortIntoLayers();
+        for (int low = 0; low < Layers::kCount; ++low) {
+            const uint32_t touches = layerTouches_[low];
+            for (int high = low; high < Layers::kCount; ++high)
+                if ((touches >> high) & 1u) SweepLayers(byLayer_[low], byLayer_[high], low == high, visit);
         }
     }
-
     // The stretch [first, last) of the sweep order whose colliders, wide ones aside, may meet a box.
     struct Stretch {
         size_t first = 0, last = 0;
@@ -117,6 +114,42 @@ private:
     // Wide colliders are kept apart from the sweep's stretches and looked at by every query.
     static bool Wide(float minX, float maxX) { return maxX - minX > kWide; }
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
+    static constexpr uint8_t kNoLayer = 255;
+
+    // One collider as the pair sweep of its layer sees it.
+    struct LayerEdge {
+        float minX, maxX, minY, maxY;
+        uint32_t position; // in the sweep order
+        bool trigger;
+    };
+    // Fills byLayer_ (in sweep order, leaving colliders left out) and layerTouches_.
+    void SortIntoLayers();
+    // The pairs of `a` against `b` (of one layer against itself when `same`), each pair once: both
+    // lists are in sweep order, and each edge is tested against the later edges of the other list
+    // that start before it ends, as the one-list sweep does.
+    template <class Visit>
+    void SweepLayers(const std::vector<LayerEdge>& a, const std::vector<LayerEdge>& b, bool same,
+                     Visit& visit) const {
+        if (a.empty() || b.empty()) return;
+        auto scan = [&](const LayerEdge& e, const std::vector<LayerEdge>& others, size_t from) {
+            for (size_t m = from; m < others.size() && others[m].minX <= e.maxX; ++m) {
+                const LayerEdge& o = others[m];
+                if ((o.minY <= e.maxY) & (e.minY <= o.maxY) & (e.trigger | o.trigger))
+                    visit(order_[e.position], order_[o.position]);
+            }
+        };
+        if (same) {
+            for (size_t i = 0; i < a.size(); ++i) scan(a[i], a, i + 1);
+            return;
+        }
+        size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            if (a[i].position < b[j].position)
+                scan(a[i++], b, j);
+            else
+                scan(b[j++], a, i);
+        }
+    }
 
     static constexpr size_t kFewMoves = 512;
 
@@ -176,8 +209,10 @@ private:
     std::vector<uint32_t> order_; // slots by the left edge of their bounds
     // The sorted edges, parallel to order_, so that sweeps read memory in order.
     std::vector<float> minX_, maxX_, minY_, maxY_;
-    std::vector<uint32_t> layerBits_, touches_; // the collider's layer, and the layers it touches
-    std::vector<uint8_t> flags_;                // kTrigger, kLeaving
+    std::vector<uint8_t> layers_; // the collider's layer, kNoLayer for one unknown
+    std::vector<uint8_t> flags_;  // kTrigger, kLeaving
+    std::array<std::vector<LayerEdge>, Layers::kCount> byLayer_;
+    std::array<uint32_t, Layers::kCount> layerTouches_{};
     std::vector<SortKey> keys_;
     std::vector<uint32_t> wide_;  // slots of colliders wider than kWide
     float widest_ = 0;            // among the other colliders

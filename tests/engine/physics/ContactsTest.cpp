@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <set>
 
 using engine::GameObject;
 using engine::Vec2;
@@ -259,6 +261,51 @@ TEST_F(Contacts, LeavingEndsContactsWithEarlierAndLaterPartnersInOrder) {
                                       "Late stay Early", "Middle enter Late", "Late enter Middle"}));
 }
 
+class HearsEntersOnly : public engine::Behaviour {
+public:
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        ContactRecorder::Journal().push_back(gameObject().name() + " enter " + other.gameObject().name());
+    }
+};
+
+// A crowd of every layer, triggers and solids, circles and boxes (some wide), packed so that many
+// bounds overlap: the contacts begun are exactly the pairs a look at every pair finds.
+TEST_F(Contacts, ACrowdBeginsExactlyThePairsThatOverlapAndTouch) {
+    const char* layers[] = {"Default", "Ghosts", "Red", "Blue"};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(-40, 40), y(-4, 4), size(0.2f, 3);
+    std::vector<engine::Collider2D*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        const bool trigger = random() % 3 != 0;
+        engine::Collider2D* c = random() % 2 ? static_cast<engine::Collider2D*>(Circle(
+                                                   name, {x(random), y(random)}, size(random), trigger))
+                                             : Box(name, {x(random), y(random)},
+                                                   {i % 50 == 0 ? 600 : size(random), size(random)}, trigger);
+        c->gameObject().SetLayer(*engine::Layers::Get().NameToLayer(layers[random() % 4]));
+        colliders.push_back(c);
+    }
+    std::multiset<std::string> expected;
+    const engine::PhysicsSettings& settings = engine::PhysicsSettings::Get();
+    for (size_t i = 0; i < colliders.size(); ++i)
+        for (size_t j = i + 1; j < colliders.size(); ++j) {
+            engine::Collider2D &a = *colliders[i], &b = *colliders[j];
+            if ((a.isTrigger || b.isTrigger) &&
+                settings.LayersTouch(a.gameObject().layer(), b.gameObject().layer()) &&
+                a.WorldShape().Overlaps(b.WorldShape()))
+                expected.insert(a.gameObject().name() + " " + b.gameObject().name());
+        }
+    for (engine::Collider2D* c : colliders) c->gameObject().AddComponent<HearsEntersOnly>();
+    world.Frame(0.02f);
+    std::multiset<std::string> begun;
+    for (const std::string& line : TakeJournal()) {
+        std::string self = line.substr(0, line.find(' ')), other = line.substr(line.rfind(' ') + 1);
+        if (std::stoi(self.substr(1)) < std::stoi(other.substr(1))) begun.insert(self + " " + other);
+    }
+    EXPECT_GT(expected.size(), 100u) << "the crowd is packed enough to show something";
+    EXPECT_EQ(begun, expected);
+}
+
 // Behaviours joining or leaving an object in contact are heard from, or not, from the next call.
 TEST_F(Contacts, BehavioursAddedOrRemovedLaterAreCalledAsTheyAreNow) {
     GameObject& a = Box("A", {0, 0}, {2, 2})->gameObject();
@@ -297,13 +344,6 @@ TEST_F(Contacts, EveryBehaviourHearsAsTheirNumberGrowsAndShrinks) {
         EXPECT_EQ(TakeJournal(), Strings(count - 1, "A stay B")) << count - 1 << " behaviours left";
     }
 }
-
-class HearsEntersOnly : public engine::Behaviour {
-public:
-    void OnTriggerEnter2D(engine::Collider2D& other) override {
-        ContactRecorder::Journal().push_back(gameObject().name() + " enter " + other.gameObject().name());
-    }
-};
 
 // A behaviour taking one kind of call still gets every one of that kind once others were skipped.
 TEST_F(Contacts, ABehaviourTakingOnlyEntersHearsEachEnter) {
