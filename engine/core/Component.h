@@ -69,9 +69,13 @@ public:
     ~Behaviour() override;
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame calls. Like the trigger calls below, these empty versions note that they were
+    // reached, and the world stops making them: an override must not call them.
+    virtual void Update() { ignoredFrameCalls_ |= kIgnoresUpdate; }
+    virtual void LateUpdate() { ignoredFrameCalls_ |= kIgnoresLateUpdate; }
+    virtual void FixedUpdate() { ignoredFrameCalls_ |= kIgnoresFixedUpdate; }
+    static constexpr uint8_t kIgnoresUpdate = 1, kIgnoresLateUpdate = 2, kIgnoresFixedUpdate = 4;
+    uint8_t ignoredFrameCalls() const { return ignoredFrameCalls_; }
     // The trigger calls of the collision layer, which skips those a behaviour does not take: these
     // empty versions note that they were reached, so an override must not call them.
     virtual void OnTriggerEnter2D(Collider2D&) { ignoredTriggerCalls_ |= kIgnoresEnter; }
@@ -100,6 +104,7 @@ private:
 
     bool started_ = false;
     uint8_t ignoredTriggerCalls_ = 0;
+    uint8_t ignoredFrameCalls_ = 0;
     size_t slot_ = 0; // index in the world's behaviour list
     bool startQueued_ = false;
     std::vector<std::shared_ptr<DelayedCall>> calls_;

@@ -87,6 +87,7 @@ void World::OnComponentAdded(Component& c) {
         auto& b = static_cast<Behaviour&>(c);
         b.slot_ = behaviours_.size();
         behaviours_.push_back(&b);
+        frameSkips_.push_back(0);
     }
     GameObject& o = c.gameObject();
     if (!o.staged_ && suppressActivation_ == 0 && o.activeInHierarchy()) Activate(c);
@@ -326,8 +327,16 @@ void World::RemoveObjectNow(GameObject& o) {
 
 void World::Compact() {
     if (removedBehaviours_ > 64 && removedBehaviours_ * 4 > behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        size_t kept = 0;
+        for (size_t i = 0; i < behaviours_.size(); ++i) {
+            if (!behaviours_[i]) continue;
+            behaviours_[kept] = behaviours_[i];
+            frameSkips_[kept] = frameSkips_[i];
+            behaviours_[kept]->slot_ = kept;
+            ++kept;
+        }
+        behaviours_.resize(kept);
+        frameSkips_.resize(kept);
         removedBehaviours_ = 0;
     }
     if (removedObjects_ > 64 && removedObjects_ * 4 > objects_.size()) {
@@ -472,11 +481,16 @@ void World::RunSystems(void (EngineSystem::*step)(World&)) {
     for (size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*step)(*this);
 }
 
-void World::RunBehaviours(void (Behaviour::*callback)(), const char* what) {
+void World::RunBehaviours(void (Behaviour::*callback)(), const char* what, uint8_t skip) {
     size_t n = behaviours_.size(); // those added during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
+        // Calls a behaviour does not take are skipped without reaching into it; what it takes is
+        // learnt from it before each call, as its empty versions note themselves when reached.
+        if (frameSkips_[i] & skip) continue;
         Behaviour* b = behaviours_[i];
         if (!b || !b->started_ || !b->enabledCalled_) continue;
+        frameSkips_[i] = b->ignoredFrameCalls_;
+        if (frameSkips_[i] & skip) continue;
         try {
             (b->*callback)();
         } catch (const std::exception& e) {
@@ -506,18 +520,18 @@ void World::Frame(float deltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = Time::kFixedDeltaTime;
-        RunBehaviours(&Behaviour::FixedUpdate, "FixedUpdate");
+        RunBehaviours(&Behaviour::FixedUpdate, "FixedUpdate", Behaviour::kIgnoresFixedUpdate);
         RunSystems(&EngineSystem::FixedStep);
         time_.inFixedStep = false;
         time_.deltaTime = deltaTime;
         RunPendingStarts();
     }
 
-    RunBehaviours(&Behaviour::Update, "Update");
+    RunBehaviours(&Behaviour::Update, "Update", Behaviour::kIgnoresUpdate);
     delayedCalls_.RunDue(time_.time);
     RunSystems(&EngineSystem::Animate);
     RunPendingStarts();
-    RunBehaviours(&Behaviour::LateUpdate, "LateUpdate");
+    RunBehaviours(&Behaviour::LateUpdate, "LateUpdate", Behaviour::kIgnoresLateUpdate);
     RunSystems(&EngineSystem::Draw);
     DestroyQueued();
     RunSystems(&EngineSystem::EndFrame);

@@ -177,7 +177,7 @@ private:
     void Deactivate(Component& c);
     void QueueStart(Behaviour& b);
     void RunPendingStarts();
-    void RunBehaviours(void (Behaviour::*callback)(), const char* what);
+    void RunBehaviours(void (Behaviour::*callback)(), const char* what, uint8_t skip);
     void RunSystems(void (EngineSystem::*step)(World&));
     void DestroyQueued();
     void DestroyNow(GameObject& object);
@@ -199,6 +199,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order; null where removed
     size_t removedObjects_ = 0;
     std::vector<Behaviour*> behaviours_; // creation order; null where removed
+    std::vector<uint8_t> frameSkips_;    // beside each, the frame calls it does not take
     size_t removedBehaviours_ = 0;
     int suppressActivation_ = 0; // > 0 while a copy is being assembled
     std::vector<Ref<Behaviour>> pendingStarts_;

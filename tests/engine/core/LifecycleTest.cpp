@@ -128,4 +128,48 @@ TEST(Lifecycle, FixedStepsFollowTheFrameTime) {
     EXPECT_NEAR(c->fixed, 50, 1);
 }
 
+// Behaviours that take none of the frame calls are passed over once learnt; those that take some
+// keep getting every one of them, also after the world closed up its list of behaviours around
+// them (when many others were destroyed) and when silent ones come after them.
+TEST(Lifecycle, FrameCallsKeepReachingTheirTakersWhileSilentOnesAreSkipped) {
+    struct Silent : engine::Behaviour {};
+    struct Counts : engine::Behaviour {
+        int updates = 0, lates = 0, fixed = 0;
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lates; }
+        void FixedUpdate() override { ++fixed; }
+    };
+    struct CountsLateOnly : engine::Behaviour {
+        int lates = 0;
+        void LateUpdate() override { ++lates; }
+    };
+    World world;
+    std::vector<GameObject*> silent;
+    for (int i = 0; i < 300; ++i) {
+        silent.push_back(world.CreateObject("Silent"));
+        silent.back()->AddComponent<Silent>();
+    }
+    auto* counts = world.CreateObject("Counts")->AddComponent<Counts>();
+    auto* late = world.CreateObject("Late")->AddComponent<CountsLateOnly>();
+    for (int i = 0; i < 3; ++i) world.CreateObject("Silent after")->AddComponent<Silent>();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) world.Frame(0.02f);
+    };
+    frames(5);
+    EXPECT_EQ(counts->updates, 5);
+    EXPECT_EQ(counts->lates, 5);
+    EXPECT_EQ(counts->fixed, 5);
+    EXPECT_EQ(late->lates, 5);
+    for (GameObject* o : silent) world.Destroy(o); // the list is closed up after this frame
+    frames(5);
+    EXPECT_EQ(counts->updates, 10);
+    EXPECT_EQ(counts->lates, 10);
+    EXPECT_EQ(counts->fixed, 10);
+    EXPECT_EQ(late->lates, 10);
+    auto* newcomer = world.CreateObject("Newcomer")->AddComponent<Counts>();
+    frames(2);
+    EXPECT_EQ(newcomer->updates, 2);
+    EXPECT_EQ(counts->updates, 12);
+}
+
 } // namespace
