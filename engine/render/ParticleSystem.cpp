@@ -6,7 +6,9 @@
 #include "engine/render/SpriteAssets.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -52,28 +54,127 @@ bool ParticleSystem::IsAlive() const {
     return emitting_ || burstPending_ || !particles_.empty();
 }
 
-void ParticleSystem::Emit(int count) {
+namespace {
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Vec2 a, Vec2 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+// A death further off than this many steps (a tiny time step) is looked for again once they pass,
+// so that no batch costs more than a step's sum per step.
+constexpr uint64_t kLookAhead = 1024;
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+} // namespace
+
+void ParticleSystem::Emit(int count, float dt) {
     Random& random = world().random();
     Vec2 origin = transform().position().xy();
+    const size_t before = particles_.size();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         float angle = direction + random.Range(-spread * 0.5f, spread * 0.5f);
         float v = random.Range(std::min(speed.x, speed.y), std::max(speed.x, speed.y));
-        particles_.push_back({origin, Vec2{v, 0}.Rotated(angle), 0, std::max(lifetime, 1e-3f)});
+        particles_.push_back({origin, Vec2{v, 0}.Rotated(angle)});
+    }
+    const size_t made = particles_.size() - before;
+    if (made == 0) return;
+    if (batches_.empty()) StartRun(dt);
+    Batch batch{made, std::max(lifetime, 1e-3f), 0, runStep_, 0, false};
+    ScheduleDeath(batch);
+    nextLook_ = batches_.empty() ? batch.diesAt : std::min(nextLook_, batch.diesAt);
+    batches_.push_back(batch);
+}
+
+void ParticleSystem::StartRun(float dt) {
+    runDt_ = dt;
+    runGravity_ = gravity;
+}
+
+// The age is the same sum of time steps that Settle makes, so the step of death is exact.
+void ParticleSystem::ScheduleDeath(Batch& batch) {
+    batch.dies = false;
+    if (!(runDt_ > 0)) { // the age does not grow in this run
+        batch.diesAt = kNever;
+        return;
+    }
+    float age = batch.age;
+    for (uint64_t k = 1; k <= kLookAhead; ++k) {
+        age += runDt_;
+        if (age >= batch.lifetime) {
+            batch.diesAt = batch.settledAt + k;
+            batch.dies = true;
+            return;
+        }
+    }
+    batch.diesAt = batch.settledAt + kLookAhead;
+}
+
+void ParticleSystem::SettleBatch(Batch& batch, size_t first) {
+    const uint64_t steps = runStep_ - batch.settledAt;
+    if (steps == 0) return;
+    for (uint64_t i = 0; i < steps; ++i) batch.age += runDt_;
+    const Vec2 pull = runGravity_ * runDt_;
+    for (size_t k = first; k < first + batch.count; ++k) {
+        Particle& p = particles_[k];
+        for (uint64_t i = 0; i < steps; ++i) {
+            p.velocity += pull;
+            p.position += p.velocity * runDt_;
+        }
+    }
+    batch.settledAt = runStep_;
+}
+
+void ParticleSystem::Settle() {
+    size_t first = 0;
+    for (Batch& batch : batches_) {
+        SettleBatch(batch, first);
+        first += batch.count;
     }
 }
 
-void ParticleSystem::Advance(float dt) {
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+// Drops the batches that died at this step, keeping the order of the rest; a batch that only
+// reached its look-again step is brought up to date and looked at further ahead.
+void ParticleSystem::Retire() {
+    size_t keptBatches = 0, keptParticles = 0, first = 0;
+    nextLook_ = kNever;
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        Batch batch = batches_[i];
+        const size_t from = first;
+        first += batch.count;
+        if (batch.diesAt <= runStep_) {
+            if (batch.dies) continue;
+            SettleBatch(batch, from);
+            ScheduleDeath(batch);
+        }
+        if (keptParticles != from)
+            std::copy(particles_.begin() + static_cast<long>(from),
+                      particles_.begin() + static_cast<long>(from + batch.count),
+                      particles_.begin() + static_cast<long>(keptParticles));
+        keptParticles += batch.count;
+        nextLook_ = std::min(nextLook_, batch.diesAt);
+        batches_[keptBatches++] = batch;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    batches_.resize(keptBatches);
+    particles_.resize(keptParticles);
+}
+
+void ParticleSystem::Advance(float dt) {
+    if (!batches_.empty()) {
+        if (!SameBits(dt, runDt_) || !SameBits(gravity, runGravity_)) {
+            Settle();
+            StartRun(dt);
+            nextLook_ = kNever;
+            for (Batch& batch : batches_) {
+                ScheduleDeath(batch);
+                nextLook_ = std::min(nextLook_, batch.diesAt);
+            }
+        }
+        ++runStep_;
+        if (runStep_ >= nextLook_) Retire();
+    }
     if (burstPending_) {
         burstPending_ = false;
-        Emit(burstCount);
+        Emit(burstCount, dt);
     }
     if (!emitting_) return;
     float before = emitTime_;
@@ -82,7 +183,7 @@ void ParticleSystem::Advance(float dt) {
     emitCarry_ += active * rate;
     int n = static_cast<int>(emitCarry_);
     emitCarry_ -= static_cast<float>(n);
-    Emit(n);
+    Emit(n, dt);
     if (emitTime_ >= duration) {
         if (loop && duration > 0)
             Play();
@@ -95,19 +196,25 @@ void ParticleSystem::Submit(DrawQueue& queue) {
     if (particles_.empty()) return;
     std::shared_ptr<const Sprite> pic = sprite ? sprite.data : SpriteAssets::Dot();
     if (!pic->texture) return;
+    Settle();
     float z = transform().position().z;
     Color tint = material().tint();
     uint64_t serial = gameObject().serial();
-    for (const Particle& p : particles_) {
-        float t = Clamp(p.age / p.lifetime, 0, 1);
+    size_t first = 0;
+    for (const Batch& batch : batches_) {
+        float t = Clamp(batch.age / batch.lifetime, 0, 1);
         float half = Lerp(startSize, endSize, t) * 0.5f;
         Color c{Lerp(startColor.r, endColor.r, t), Lerp(startColor.g, endColor.g, t),
                 Lerp(startColor.b, endColor.b, t), Lerp(startColor.a, endColor.a, t)};
-        const Vec3 corners[4] = {{p.position.x - half, p.position.y - half, z},
-                                 {p.position.x + half, p.position.y - half, z},
-                                 {p.position.x + half, p.position.y + half, z},
-                                 {p.position.x - half, p.position.y + half, z}};
-        queue.AddQuad(pic->texture, corners, pic->uvMin, pic->uvMax, c * tint, sortingOrder, serial);
+        for (size_t k = first; k < first + batch.count; ++k) {
+            const Vec2 at = particles_[k].position;
+            const Vec3 corners[4] = {{at.x - half, at.y - half, z},
+                                     {at.x + half, at.y - half, z},
+                                     {at.x + half, at.y + half, z},
+                                     {at.x - half, at.y + half, z}};
+            queue.AddQuad(pic->texture, corners, pic->uvMin, pic->uvMax, c * tint, sortingOrder, serial);
+        }
+        first += batch.count;
     }
 }
 

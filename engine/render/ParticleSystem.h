@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -46,11 +47,32 @@ public:
 private:
     struct Particle {
         Vec2 position, velocity;
-        float age, lifetime;
     };
-    void Emit(int count);
+    // The particles of one emission: born together, they age by the same sums to the bit and die
+    // in the same frame, so their age, their lifetime and the frame of their death are kept once.
+    struct Batch {
+        size_t count;
+        float lifetime;
+        float age; // at run step `settledAt`, as are the batch's positions
+        uint64_t settledAt;
+        uint64_t diesAt; // the run step whose time step brings the age to the lifetime
+        bool dies;       // false: diesAt is only the step at which to look again
+    };
+    void Emit(int count, float dt);
+    // Positions are seen only when drawn, so the time steps of a run (frames of the same step and
+    // gravity) are counted instead of applied; Settle applies them, in the same sums.
+    void Settle();
+    void SettleBatch(Batch& batch, size_t first);
+    void ScheduleDeath(Batch& batch);
+    void Retire();
+    void StartRun(float dt);
 
-    std::vector<Particle> particles_;
+    std::vector<Particle> particles_; // batch after batch, oldest first
+    std::vector<Batch> batches_;
+    float runDt_ = 0;
+    Vec2 runGravity_;
+    uint64_t runStep_ = 0;
+    uint64_t nextLook_ = 0; // the earliest diesAt of the batches
     bool emitting_ = false;
     bool burstPending_ = false;
     float emitTime_ = 0;
