@@ -13,7 +13,9 @@ void RenderSystem::Add(Renderer& renderer) {
     renderer.registered_ = true;
     renderer.slot_ = renderers_.size();
     renderers_.push_back(&renderer);
-    if (renderer.advances_) advancing_.push_back(&renderer);
+    if (!renderer.advances_) return;
+    renderer.advancingSlot_ = advancing_.size();
+    advancing_.push_back(&renderer);
 }
 
 void RenderSystem::Add(Camera& camera) {
@@ -22,8 +24,7 @@ void RenderSystem::Add(Camera& camera) {
 }
 
 void RenderSystem::Leaving(Renderer& renderer) {
-    leaving_.push_back(renderer.slot_);
-    if (renderer.advances_) advancingLeft_ = true;
+    leaving_.push_back({renderer.slot_, renderer.advances_ ? renderer.advancingSlot_ : kNoSlot});
 }
 
 // Renderers and cameras that were disabled or destroyed leave the lists; an enable adds them again.
@@ -43,27 +44,33 @@ void RenderSystem::Prune() {
 // inactive parent disable it too), so only those are looked at, not every renderer each frame.
 void RenderSystem::PruneRenderers() {
     if (leaving_.empty()) return;
-    for (size_t slot : leaving_) {
-        Ref<Renderer>& ref = renderers_[slot];
+    for (const Leaver& leaver : leaving_) {
+        Ref<Renderer>& ref = renderers_[leaver.slot];
         if (Renderer* r = ref.get()) {
             if (r->isActiveAndEnabled()) continue; // enabled again before the prune
             r->registered_ = false;
         }
         ref = nullptr;
         ++vacant_;
+        if (leaver.advancingSlot == kNoSlot) continue;
+        advancing_[leaver.advancingSlot] = nullptr;
+        ++advancingVacant_;
     }
     leaving_.clear();
-    if (advancingLeft_) {
-        advancingLeft_ = false;
-        std::erase_if(advancing_, [](const Ref<Renderer>& r) { return !r || !r->registered_; });
-    }
     if (vacant_ > 64 && vacant_ * 4 > renderers_.size()) CompactRenderers();
+    if (advancingVacant_ > 64 && advancingVacant_ * 4 > advancing_.size()) CompactAdvancing();
 }
 
 void RenderSystem::CompactRenderers() {
     std::erase(renderers_, nullptr);
     for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->slot_ = i;
     vacant_ = 0;
+}
+
+void RenderSystem::CompactAdvancing() {
+    std::erase(advancing_, nullptr);
+    for (size_t i = 0; i < advancing_.size(); ++i) advancing_[i]->advancingSlot_ = i;
+    advancingVacant_ = 0;
 }
 
 Camera* RenderSystem::mainCamera() {

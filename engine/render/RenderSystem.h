@@ -49,14 +49,20 @@ private:
     void Prune();
     void PruneRenderers();
     void CompactRenderers();
+    void CompactAdvancing();
+
+    struct Leaver {
+        size_t slot, advancingSlot; // kNoSlot for a renderer that does not advance
+    };
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
     // In registration order; a renderer that left leaves a null entry until the list is compacted,
     // so that the others keep their slots.
     std::vector<Ref<Renderer>> renderers_;
-    std::vector<Ref<Renderer>> advancing_; // the renderers that advance, in the same order
-    std::vector<size_t> leaving_;          // slots of renderers disabled since the last prune
+    std::vector<Ref<Renderer>> advancing_; // the renderers that advance, in the same order and way
+    std::vector<Leaver> leaving_;          // renderers disabled since the last prune
     size_t vacant_ = 0;                    // null entries in renderers_, some counted twice
-    bool advancingLeft_ = false;
+    size_t advancingVacant_ = 0;           // the same in advancing_
     std::vector<Ref<Camera>> cameras_;
     SkeletonDrawing skeletons_;
     DrawQueue worldQueue_;

@@ -35,7 +35,8 @@ private:
     Material material_;
     bool advances_;
     bool registered_ = false;
-    size_t slot_ = 0; // index in the render system's list while registered
+    size_t slot_ = 0;          // index in the render system's list while registered
+    size_t advancingSlot_ = 0; // and in its list of advancing renderers, when it advances
 };
 
 } // namespace engine
