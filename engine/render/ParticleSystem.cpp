@@ -71,6 +71,11 @@ void ParticleSystem::Emit(int count, float dt) {
     Random& random = world().random();
     Vec2 origin = transform().position().xy();
     const size_t before = particles_.size();
+    // Room for the whole emission at once: a burst is one allocation, not one per doubling.
+    const size_t room = static_cast<size_t>(std::max(maxParticles, 0));
+    const size_t wanted =
+        before + std::min(static_cast<size_t>(std::max(count, 0)), room > before ? room - before : 0);
+    if (wanted > particles_.capacity()) particles_.reserve(std::max(wanted, 2 * particles_.capacity()));
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         float angle = direction + random.Range(-spread * 0.5f, spread * 0.5f);
         float v = random.Range(std::min(speed.x, speed.y), std::max(speed.x, speed.y));
