@@ -50,6 +50,8 @@ const Affine2& Transform::localToWorld() const {
 }
 
 Vec3 Transform::position() const {
+    // A root's placement moves its origin by exactly its local position: nothing to work out.
+    if (!parent_) return localPosition_;
     const Affine2& m = localToWorld();
     return {m.tx, m.ty, m.tz};
 }

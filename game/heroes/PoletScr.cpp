@@ -24,11 +24,8 @@ void PoletScr::Start() {
     _transform = &transform();
 }
 
-// A thrown drop is a root, whose world position is its local one to the bit: reading that spares
-// the rotation of a world matrix that thousands of falling drops would work out every frame.
 void PoletScr::Update() {
-    const engine::Transform& t = transform();
-    const engine::Vec3 p = t.parent() ? t.position() : t.localPosition();
+    const engine::Vec3 p = transform().position();
     if (p.y >= FloorY) return;
     world().Destroy(&gameObject());
     if (!BloodFloor) return;

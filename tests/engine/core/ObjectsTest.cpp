@@ -251,6 +251,24 @@ TEST(Transforms, ReparentingKeepsTheWorldPlacement) {
     EXPECT_EQ(parent->transform().childCount(), 0);
 }
 
+// A root's position is read without working out its placement: it must be the placement's own,
+// bit for bit, however the root is turned and scaled, and a child must still follow it.
+TEST(Transforms, ARootsPositionIsItsPlacementsOrigin) {
+    World world;
+    engine::Transform& root = world.CreateObject("Root")->transform();
+    engine::Transform& child = world.CreateObject("Child", &root)->transform();
+    child.SetLocalPosition({1, 0, 0});
+    for (float turn : {0.0f, 33.3f, -90.0f}) {
+        root.SetLocalRotation(turn);
+        root.SetLocalScale({1.7f, -0.3f, 1});
+        root.SetPosition({turn * 0.1f, 2.5f, -1});
+        const engine::Vec3 read = root.position();
+        const engine::Affine2& placement = root.localToWorld();
+        EXPECT_EQ(read, (Vec3{placement.tx, placement.ty, placement.tz})) << turn;
+        EXPECT_EQ(child.position(), placement.Apply(Vec3{1, 0, 0})) << turn;
+    }
+}
+
 TEST(Transforms, SiblingOrder) {
     World world;
     GameObject* root = world.CreateObject("Root");
