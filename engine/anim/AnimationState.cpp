@@ -78,6 +78,12 @@ void AnimationState::ClearTracks() {
 void AnimationState::NoteFirstTrack() {
     const TrackEntry* entry = GetCurrent(0);
     firstTrack_ = entry ? Playing{&entry->GetAnimation(), entry->IsComplete()} : Playing{};
+    if (mirror_) *mirror_ = firstTrack_;
+}
+
+void AnimationState::MirrorFirstTrackInto(Playing* mirror) {
+    mirror_ = mirror;
+    if (mirror_) *mirror_ = firstTrack_;
 }
 
 int AnimationState::AddEventHandler(EventHandler handler) {

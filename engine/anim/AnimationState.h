@@ -40,6 +40,10 @@ public:
         bool complete = false;
     };
     const Playing& PlayingOnFirstTrack() const { return firstTrack_; }
+    // From now on keeps the same in *mirror as well (null: only here), so that an owner asked
+    // every frame reads it from its own memory. The owner calls this with null before the mirror
+    // goes.
+    void MirrorFirstTrackInto(Playing* mirror);
     void ClearTrack(int track);
     void ClearTracks();
 
@@ -80,6 +84,7 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     Playing firstTrack_;
+    Playing* mirror_ = nullptr;
     std::vector<Track> tracks_;
     std::vector<PendingEvent> pending_;
     std::vector<std::pair<int, EventHandler>> handlers_;

@@ -44,12 +44,12 @@ const std::string& UniScrs::GetAnimName(const Ref<GameObject>& obj) {
 
 const std::string& UniScrs::GetAnimName(SkeletonAnimation& figure) {
     static const std::string kNone;
-    const engine::Animation* playing = figure.state().PlayingOnFirstTrack().animation;
+    const engine::Animation* playing = figure.playing().animation;
     return playing ? playing->name : kNone;
 }
 
 bool UniScrs::isAnimName(const Ref<GameObject>& obj, const std::string& name) {
-    const engine::Animation* playing = Figure(obj).state().PlayingOnFirstTrack().animation;
+    const engine::Animation* playing = Figure(obj).playing().animation;
     return playing && playing->name == name;
 }
 
@@ -58,7 +58,7 @@ bool UniScrs::isAnimComplete(const Ref<GameObject>& obj) {
 }
 
 bool UniScrs::isAnimComplete(SkeletonAnimation& figure) {
-    return figure.state().PlayingOnFirstTrack().complete;
+    return figure.playing().complete;
 }
 
 int UniScrs::GetAnimTime(const Ref<GameObject>& obj, float MaxPercent) {
