@@ -29,6 +29,7 @@ TrackEntry& AnimationState::SetAnimation(int track, const std::string& name, boo
     t.queue.clear();
     auto entry = std::make_shared<TrackEntry>(track, animation, loop);
     Begin(t, entry);
+    NoteFirstTrack();
     return *entry;
 }
 
@@ -39,6 +40,7 @@ TrackEntry& AnimationState::AddAnimation(int track, const std::string& name, boo
     if (!t.current) {
         entry->trackTime_ = -std::max(delay, 0.0f);
         t.current = entry;
+        NoteFirstTrack();
         return *entry;
     }
     float end;
@@ -65,10 +67,23 @@ TrackEntry* AnimationState::GetCurrent(int track) const {
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
     tracks_[static_cast<size_t>(track)] = {};
+    NoteFirstTrack();
 }
 
 void AnimationState::ClearTracks() {
     tracks_.clear();
+    NoteFirstTrack();
+}
+
+void AnimationState::NoteFirstTrack() {
+    const TrackEntry* entry = GetCurrent(0);
+    firstTrack_ = entry ? Playing{&entry->GetAnimation(), entry->IsComplete()} : Playing{};
+    if (mirror_) *mirror_ = firstTrack_;
+}
+
+void AnimationState::MirrorFirstTrackInto(Playing* mirror) {
+    mirror_ = mirror;
+    if (mirror_) *mirror_ = firstTrack_;
 }
 
 int AnimationState::AddEventHandler(EventHandler handler) {
@@ -96,6 +111,8 @@ void AnimationState::Begin(Track& track, std::shared_ptr<TrackEntry> entry) {
 
 void AnimationState::Update(float delta) {
     for (Track& t : tracks_) UpdateTrack(t, delta);
+    // Before the handlers, which may ask.
+    NoteFirstTrack();
     Deliver();
 }
 

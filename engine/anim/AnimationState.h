@@ -32,6 +32,18 @@ public:
     // `delay` seconds.
     TrackEntry& AddAnimation(int track, const std::string& name, bool loop, float delay);
     TrackEntry* GetCurrent(int track) const;
+    // What track 0 plays (GetCurrent(0)'s animation, or none) and whether that entry IsComplete,
+    // kept here as the track changes: figures are asked about it every frame, and the entry lies
+    // two allocations further away.
+    struct Playing {
+        const Animation* animation = nullptr;
+        bool complete = false;
+    };
+    const Playing& PlayingOnFirstTrack() const { return firstTrack_; }
+    // From now on keeps the same in *mirror as well (null: only here), so that an owner asked
+    // every frame reads it from its own memory. The owner calls this with null before the mirror
+    // goes.
+    void MirrorFirstTrackInto(Playing* mirror);
     void ClearTrack(int track);
     void ClearTracks();
 
@@ -66,9 +78,13 @@ private:
     void AdvanceMixing(TrackEntry& entry, float delta);
     void Collect(const std::shared_ptr<TrackEntry>& entry, float from, float to, float speed, float elapsed);
     void Deliver();
+    // Brings firstTrack_ up to date; every public change of a track ends with it.
+    void NoteFirstTrack();
     static void ApplyEntry(const TrackEntry& entry, Skeleton& skeleton, float alpha);
 
     std::shared_ptr<const SkeletonData> data_;
+    Playing firstTrack_;
+    Playing* mirror_ = nullptr;
     std::vector<Track> tracks_;
     std::vector<PendingEvent> pending_;
     std::vector<std::pair<int, EventHandler>> handlers_;

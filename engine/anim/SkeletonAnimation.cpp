@@ -21,6 +21,10 @@ HOLDOUT_REFLECT(SkeletonAnimation) {
         .Field("manualAdvance", &SkeletonAnimation::manualAdvance);
 }
 
+SkeletonAnimation::~SkeletonAnimation() {
+    if (state_) state_->MirrorFirstTrackInto(nullptr);
+}
+
 void SkeletonAnimation::Awake() {
     world().RequireSystem<SkeletonAnimationSystem>().Add(*this);
     if (skeletonData) Initialize(false);
@@ -36,7 +40,10 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (skeleton_ && !overwrite) return;
     RequireData();
     skeleton_ = std::make_shared<Skeleton>(skeletonData.data);
+    // An advance in progress may still hold the old state: it must not write here any more.
+    if (state_) state_->MirrorFirstTrackInto(nullptr);
     state_ = std::make_shared<AnimationState>(skeletonData.data);
+    state_->MirrorFirstTrackInto(&playing_);
     state_->TimeScale = timeScale;
     pose_.Clear();
     placed_.Clear();

@@ -44,6 +44,14 @@ public:
     // Both initialise on first use and throw std::logic_error when there is no skeleton data.
     Skeleton& skeleton();
     AnimationState& state();
+    // state().PlayingOnFirstTrack(), kept in the component by its state: figures are asked about
+    // it every frame and every contact. Initialises on first use as state() does.
+    const AnimationState::Playing& playing() {
+        if (!state_) Initialize(false);
+        return playing_;
+    }
+
+    ~SkeletonAnimation() override;
 
     // Shows the skin's pictures at once: the slots go back to their setup pose.
     void SetSkin(const std::string& name);
@@ -62,7 +70,8 @@ private:
     // Shared so an advance can finish when an event handler replaces them.
     std::shared_ptr<Skeleton> skeleton_;
     std::shared_ptr<AnimationState> state_;
-    SkeletonMesh pose_; // skeleton space
+    AnimationState::Playing playing_; // state_'s mirror
+    SkeletonMesh pose_;               // skeleton space
     // The pose placed in the world, redone when the placement changes or the pose is rebuilt.
     mutable SkeletonMesh placed_;
     mutable SkeletonMeshPlacement placedWith_;

@@ -9,12 +9,8 @@ using engine::SkeletonAnimation;
 
 namespace {
 
-engine::TrackEntry* Playing(SkeletonAnimation& figure) {
-    return figure.state().GetCurrent(0);
-}
-
 engine::TrackEntry* Playing(const Ref<GameObject>& obj) {
-    return Playing(UniScrs::Figure(obj));
+    return UniScrs::Figure(obj).state().GetCurrent(0);
 }
 
 } // namespace
@@ -48,13 +44,13 @@ const std::string& UniScrs::GetAnimName(const Ref<GameObject>& obj) {
 
 const std::string& UniScrs::GetAnimName(SkeletonAnimation& figure) {
     static const std::string kNone;
-    engine::TrackEntry* entry = Playing(figure);
-    return entry ? entry->AnimationName() : kNone;
+    const engine::Animation* playing = figure.playing().animation;
+    return playing ? playing->name : kNone;
 }
 
 bool UniScrs::isAnimName(const Ref<GameObject>& obj, const std::string& name) {
-    engine::TrackEntry* entry = Playing(obj);
-    return entry && entry->AnimationName() == name;
+    const engine::Animation* playing = Figure(obj).playing().animation;
+    return playing && playing->name == name;
 }
 
 bool UniScrs::isAnimComplete(const Ref<GameObject>& obj) {
@@ -62,8 +58,7 @@ bool UniScrs::isAnimComplete(const Ref<GameObject>& obj) {
 }
 
 bool UniScrs::isAnimComplete(SkeletonAnimation& figure) {
-    engine::TrackEntry* entry = Playing(figure);
-    return entry && entry->IsComplete();
+    return figure.playing().complete;
 }
 
 int UniScrs::GetAnimTime(const Ref<GameObject>& obj, float MaxPercent) {

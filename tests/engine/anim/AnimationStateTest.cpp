@@ -3,7 +3,9 @@
 #include "AnimFixture.h"
 #include "engine/anim/Skeleton.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using engine::AnimationState;
 using engine::Skeleton;
@@ -208,6 +210,68 @@ TEST_F(AnimationStateTest, HandlerMayReplaceTheAnimationDuringDelivery) {
     Advance(0.9f);
     EXPECT_EQ(fired, (std::vector<std::string>{"Step", "Attack", "Step"}));
     EXPECT_EQ(state->GetCurrent(0)->AnimationName(), "Idle");
+}
+
+// The state keeps what track 0 plays beside the track; it must never lag behind the entry.
+void ExpectFirstTrackKept(const AnimationState& state, const std::string& after) {
+    const engine::TrackEntry* entry = state.GetCurrent(0);
+    const AnimationState::Playing& playing = state.PlayingOnFirstTrack();
+    EXPECT_EQ(playing.animation, entry ? &entry->GetAnimation() : nullptr) << "after " << after;
+    EXPECT_EQ(playing.complete, entry && entry->IsComplete()) << "after " << after;
+}
+
+struct TrackChange {
+    const char* what;
+    std::function<void(AnimationState&)> run;
+};
+
+TEST_F(AnimationStateTest, WhatTheFirstTrackPlaysIsKeptThroughEveryChange) {
+    const TrackChange changes[] = {
+        {"queueing Idle on the empty track", [](auto& s) { s.AddAnimation(0, "Idle", false, 0.1f); }},
+        {"waiting out part of the delay", [](auto& s) { s.Update(0.05f); }},
+        {"playing Idle through", [](auto& s) { s.Update(0.6f); }},
+        {"setting Swing", [](auto& s) { s.SetAnimation(0, "Swing", false); }},
+        {"queueing Idle after Swing", [](auto& s) { s.AddAnimation(0, "Idle", true, 0); }},
+        {"playing most of Swing", [](auto& s) { s.Update(0.9f); }},
+        {"handing over to Idle", [](auto& s) { s.Update(0.2f); }},
+        {"setting Swing on track 1", [](auto& s) { s.SetAnimation(1, "Swing", false); }},
+        {"finishing Idle's first cycle", [](auto& s) { s.Update(0.5f); }},
+        {"slowing the state down", [](auto& s) { s.TimeScale = 0.5f; }},
+        {"clearing track 1", [](auto& s) { s.ClearTrack(1); }},
+        {"clearing track 0", [](auto& s) { s.ClearTrack(0); }},
+        {"setting Swing looping", [](auto& s) { s.SetAnimation(0, "Swing", true); }},
+        {"playing half a cycle at half speed", [](auto& s) { s.Update(1.0f); }},
+        {"finishing the cycle at half speed", [](auto& s) { s.Update(1.0f); }},
+        {"clearing every track", [](auto& s) { s.ClearTracks(); }},
+        {"setting an unknown animation",
+         [](auto& s) { EXPECT_THROW(s.SetAnimation(0, "Atack", false), std::invalid_argument); }},
+        {"clearing a track never used", [](auto& s) { s.ClearTrack(5); }},
+        {"queueing Swing on track 0 again", [](auto& s) { s.AddAnimation(0, "Swing", false, 0); }},
+        {"playing it through", [](auto& s) { s.Update(3); }},
+        {"setting a bad animation over it",
+         [](auto& s) { EXPECT_THROW(s.SetAnimation(0, "Atack", false), std::invalid_argument); }},
+    };
+    ExpectFirstTrackKept(*state, "nothing");
+    for (const TrackChange& change : changes) {
+        change.run(*state);
+        ExpectFirstTrackKept(*state, change.what);
+    }
+}
+
+// Handlers run after the advance: what they are told plays is the advanced entry, and what one of
+// them sets is what the next one sees.
+TEST_F(AnimationStateTest, HandlersSeeTheFirstTrackAsItStandsWhenTheyRun) {
+    std::vector<std::string> seen;
+    state->AddEventHandler([&](engine::TrackEntry&, const engine::Event& e) {
+        ExpectFirstTrackKept(*state, "the event " + e.name());
+        seen.push_back(state->PlayingOnFirstTrack().animation->name +
+                       (state->PlayingOnFirstTrack().complete ? " complete" : ""));
+        if (e.name() == "Attack") state->SetAnimation(0, "Idle", true);
+    });
+    state->SetAnimation(0, "Swing", false);
+    state->Update(1.2f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Swing complete", "Swing complete", "Idle"}));
+    ExpectFirstTrackKept(*state, "the advance");
 }
 
 TEST_F(AnimationStateTest, UnknownNamesAreRefusedClearly) {

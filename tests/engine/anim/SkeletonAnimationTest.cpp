@@ -120,6 +120,52 @@ TEST_F(SkeletonAnimationTest, ReplacingTheDataStartsAfresh) {
     EXPECT_NEAR(a.state().GetCurrent(0)->TrackTime(), 1.5f, 1e-5f);
 }
 
+// The component keeps what track 0 plays in its own memory; it must follow the state it has now,
+// and only that one, through set-up, changes, advances and replaced data.
+TEST_F(SkeletonAnimationTest, WhatTheFirstTrackPlaysIsKeptInTheComponent) {
+    SkeletonAnimation& a = Spawn("Swing", false);
+    auto expectKept = [&](const std::string& after) {
+        const engine::TrackEntry* entry = a.state().GetCurrent(0);
+        EXPECT_EQ(a.playing().animation, entry ? &entry->GetAnimation() : nullptr) << "after " << after;
+        EXPECT_EQ(a.playing().complete, entry && entry->IsComplete()) << "after " << after;
+    };
+    expectKept("set-up");
+    ASSERT_NE(a.playing().animation, nullptr);
+    a.Advance(1.5f);
+    expectKept("playing Swing through");
+    EXPECT_TRUE(a.playing().complete);
+    a.state().SetAnimation(0, "Idle", true);
+    expectKept("setting Idle");
+    a.state().ClearTracks();
+    expectKept("clearing the tracks");
+    a.SetSkeletonData(Probe("AnimProbeSmall"));
+    expectKept("replacing the data");
+    EXPECT_EQ(a.playing().animation->name, "Swing");
+
+    // A handler replaces the data during an advance; the old state, still finishing its advance,
+    // is changed afterwards and must not show through.
+    a.SetSkeletonData(Probe());
+    bool replaced = false;
+    a.state().AddEventHandler([&](engine::TrackEntry&, const engine::Event&) {
+        if (replaced) return;
+        replaced = true;
+        engine::AnimationState& old = a.state();
+        a.SetSkeletonData(Probe());
+        old.ClearTracks();
+    });
+    a.Advance(1);
+    ASSERT_TRUE(replaced);
+    expectKept("a handler replacing the data and clearing the old state");
+    EXPECT_EQ(a.playing().animation->name, "Swing");
+
+    // A component not set up yet sets itself up when asked, as state() does.
+    engine::GameObject* later = world.CreateObject("Later", nullptr, false);
+    auto* b = later->AddComponent<SkeletonAnimation>();
+    b->skeletonData = Probe();
+    b->animationName = "Idle";
+    EXPECT_EQ(b->playing().animation, b->skeletonData->FindAnimation("Idle"));
+}
+
 TEST_F(SkeletonAnimationTest, MisnamedStartStillShowsTheSetupPose) {
     std::vector<std::string> errors;
     int sink = engine::Log::AddSink([&](const engine::LogEntry& e) { errors.push_back(e.text); });

@@ -71,6 +71,12 @@ TEST_F(CachedComponents, AnswerWhatTheLookupAnswersAfterTheObjectChanges) {
              return o;
          }},
         {"another object is asked about", true, [this](GameObject&) -> GameObject& { return *Figure(); }},
+        {"it goes with its object and a new object is asked about", true,
+         [this](GameObject& o) -> GameObject& {
+             world.Destroy(&o);
+             world.Frame(0.016f);
+             return *Figure();
+         }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -82,6 +88,14 @@ TEST_F(CachedComponents, AnswerWhatTheLookupAnswersAfterTheObjectChanges) {
         EXPECT_EQ(cache.Of(asked), expected);
         EXPECT_EQ(cache.Of(asked), expected);
     }
+}
+
+// One cache asked in turn about several objects answers for each the object's own.
+TEST_F(CachedComponents, AnswerForEachObjectInTurn) {
+    GameObject *first = Figure(), *second = Figure(), *bare = Figure(false);
+    CachedComponent<SkeletonAnimation> cache;
+    for (GameObject* o : {first, second, first, bare, first, first, second, bare, bare})
+        EXPECT_EQ(cache.Of(*o), o->GetComponent<SkeletonAnimation>()) << o;
 }
 
 TEST_F(CachedComponents, AFigureWithoutSkeletonThrowsAsTheWrappersDo) {
