@@ -54,7 +54,7 @@ TEST(PlaceAt, LeavesOutOnlyAMoveOfARootOntoItsOwnPlace) {
         expected.SetPosition(c.to);
 
         engine::MoveJournal journal;
-        (void)node.position(); // brought up to date: only a move lists it again
+        (void)node.localToWorld(); // brought up to date: only a move lists it again
         journal.Watch(node, 1);
         ASSERT_TRUE(journal.empty());
         holdout::PlaceAt(node, c.to);
