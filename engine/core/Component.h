@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -15,7 +15,6 @@ class Transform;
 class World;
 class TypeInfo;
 class Collider2D;
-struct DelayedCall;
 
 // Anything attached to a GameObject. Engine components (colliders, renderers) and game behaviours
 // share the lifecycle hooks below; the world calls them, never game code.
@@ -107,7 +106,7 @@ private:
     uint8_t ignoredFrameCalls_ = 0;
     size_t slot_ = 0; // index in the world's behaviour list
     bool startQueued_ = false;
-    std::vector<std::shared_ptr<DelayedCall>> calls_;
+    uint32_t firstCall_ = DelayedCalls::kNone; // its pending delayed calls, threaded through the queue
 };
 
 } // namespace engine
