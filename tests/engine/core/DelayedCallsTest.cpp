@@ -105,6 +105,30 @@ TEST_F(DelayedCalls, ZeroDelaySameFrameFromUpdateNextFrameFromACall) {
     EXPECT_EQ(journal, std::vector<std::string>{"A tick 0.375"});
 }
 
+// One behaviour's calls leave its list from the front, the middle and the back.
+TEST_F(DelayedCalls, OneBehavioursCallsLeaveInAnyOrder) {
+    Ticker* a = Make("A");
+    world.Frame(0.125f); // t = 0
+    for (auto [op, delay] : {std::pair{"Tick", 0.25f},
+                             {"Tock", 0.125f},
+                             {"Tick", 0.625f},
+                             {"Tock", 0.375f},
+                             {"Tock", 0.5f},
+                             {"Tick", 0.125f}})
+        a->Invoke(op, delay);
+    Run(0.25);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A tock 0.125", "A tick 0.125", "A tick 0.250"}));
+    a->CancelInvoke("Tock");
+    EXPECT_FALSE(a->IsInvoking("Tock"));
+    EXPECT_TRUE(a->IsInvoking("Tick"));
+    Run(0.375);
+    EXPECT_EQ(journal.back(), "A tick 0.625");
+    EXPECT_EQ(journal.size(), 4u);
+    EXPECT_FALSE(a->IsInvoking());
+    a->Invoke("Tock", 0);
+    EXPECT_TRUE(a->IsInvoking("Tock"));
+}
+
 // Cancelled calls wait in the queue until they come up or are swept out in bulk; neither may
 // hand their place to a later call early or change the order of the calls left.
 TEST_F(DelayedCalls, CancelledCallsLeaveTheOthersInOrder) {
