@@ -103,7 +103,8 @@ private:
     friend class TemplateStore;
     friend class ObjectIndex;
 
-    explicit GameObject(World* world, std::string name);
+    // Room for `componentCapacity` components, the transform included.
+    GameObject(World* world, std::string name, size_t componentCapacity = 1);
     template <class T> static const TypeInfo* TypeInfoOf();
     void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void RefreshActivation(bool wasActive);
