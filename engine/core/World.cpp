@@ -133,8 +133,9 @@ void World::QueueStart(Behaviour& b) {
 }
 
 void World::RunPendingStarts() {
-    auto due = std::move(pendingStarts_);
-    pendingStarts_.clear();
+    // Swapped with the list of the last run, so both keep their room from frame to frame.
+    std::vector<Ref<Behaviour>> due = std::move(startsRunning_);
+    due.swap(pendingStarts_);
     for (auto& ref : due) {
         Behaviour* b = ref.get();
         if (!b) continue;
@@ -143,6 +144,8 @@ void World::RunPendingStarts() {
         b->started_ = true;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
+    due.clear();
+    startsRunning_ = std::move(due);
 }
 
 GameObject* World::CloneTree(const GameObject& original, Transform* parent, Copying& copying,
@@ -282,7 +285,8 @@ std::vector<GameObject*> World::AllObjects() const {
 
 void World::DestroyNow(GameObject& root) {
     // Callbacks first, for the whole subtree, then the objects go.
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> subtree = std::move(spareSubtree_);
+    subtree.clear();
     root.VisitDescendants(true, [&](const GameObject& o) {
         subtree.push_back(const_cast<GameObject*>(&o));
         return true;
@@ -298,6 +302,7 @@ void World::DestroyNow(GameObject& root) {
         }
     root.transform_->DetachFromParent();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) RemoveObjectNow(**it);
+    spareSubtree_ = std::move(subtree);
 }
 
 void World::RemoveBehaviour(Behaviour& b) {
@@ -347,9 +352,13 @@ void World::Compact() {
 }
 
 void World::DestroyQueued() {
+    // Each batch is swapped out, so that destructions asked for meanwhile make the next one, and
+    // both lists keep their room from frame to frame.
+    std::vector<Ref<Component>> components = std::move(spareComponents_);
+    std::vector<Ref<GameObject>> objects = std::move(spareObjects_);
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
-        auto components = std::move(destroyComponents_);
-        destroyComponents_.clear();
+        components.clear();
+        components.swap(destroyComponents_);
         for (auto& ref : components) {
             Component* c = ref.get();
             if (!c || c->owner_->destroyQueued_) continue; // goes with its object
@@ -361,12 +370,16 @@ void World::DestroyQueued() {
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
             ++o.componentsVersion_;
         }
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
+        objects.clear();
+        objects.swap(destroyObjects_);
         // A parent destroyed in the same batch takes its children with it.
         for (auto& ref : objects)
             if (GameObject* o = ref.get()) DestroyNow(*o);
     }
+    components.clear();
+    objects.clear();
+    spareComponents_ = std::move(components);
+    spareObjects_ = std::move(objects);
     Compact();
 }
 

@@ -214,6 +214,12 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Lists of the per-frame passes kept empty between passes for their room (a pass that finds
+    // its spare taken, when called from inside another, starts from an empty one).
+    std::vector<Ref<Behaviour>> startsRunning_;
+    std::vector<Ref<GameObject>> spareObjects_;
+    std::vector<Ref<Component>> spareComponents_;
+    std::vector<GameObject*> spareSubtree_;
     ObjectIndex byName_;
     ObjectIndex byTag_;
 
