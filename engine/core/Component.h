@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,15 @@ class Collider2D;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components come and go by the hundred every frame: their memory is recycled by size. The
+    // deleting destructor passes the size of the type being destroyed.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Release(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const { return *transform_; }

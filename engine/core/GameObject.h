@@ -19,6 +19,10 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
+    // Objects come and go by the hundred every frame: their memory is recycled.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Release(p, size); }
+
     const std::string& name() const { return name_; }
     void SetName(std::string name);
     const std::string& tag() const { return tag_; }
