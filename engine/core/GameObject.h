@@ -85,7 +85,9 @@ public:
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Its buffer comes from the block pool, like the object.
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
     // Changes whenever a component joins or leaves: lists drawn from the components stay right
     // as long as it stays the same.
     uint64_t componentsVersion() const { return componentsVersion_; }
@@ -134,7 +136,7 @@ private:
     size_t nameSlot_ = 0; // positions in the world's name and tag indices
     size_t tagSlot_ = 0;
     void ReindexedAt(const class ObjectIndex* index, size_t position);
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 } // namespace engine
