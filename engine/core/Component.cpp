@@ -5,8 +5,6 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Component::~Component() = default;
@@ -37,44 +35,38 @@ void Component::SetEnabled(bool on) {
 }
 
 Behaviour::~Behaviour() {
-    for (auto& c : calls_) c->cancelled = true;
+    // Normally cancelled on removal already; this covers a behaviour deleted some other way.
+    if (firstCall_ != DelayedCalls::kNone && owner_ && owner_->world())
+        owner_->world()->delayedCalls().CancelAll(*this);
 }
 
 void Behaviour::Invoke(const std::string& operation, float delay) {
-    calls_.push_back(
-        world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay, -1));
+    world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay, -1);
 }
 
 void Behaviour::InvokeRepeating(const std::string& operation, float delay, float rate) {
-    calls_.push_back(world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay,
-                                                     rate > 0 ? rate : 0));
+    world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay,
+                                    rate > 0 ? rate : 0);
 }
 
 void Behaviour::InvokeLater(std::function<void()> fn, float delay, float rate) {
-    calls_.push_back(
-        world().delayedCalls().Schedule(*this, "", std::move(fn), world().time().time, delay, rate));
+    world().delayedCalls().Schedule(*this, "", std::move(fn), world().time().time, delay, rate);
 }
 
 void Behaviour::CancelInvoke() {
-    for (auto& c : calls_) c->cancelled = true;
-    calls_.clear();
+    if (firstCall_ != DelayedCalls::kNone) world().delayedCalls().CancelAll(*this);
 }
 
 void Behaviour::CancelInvoke(const std::string& operation) {
-    std::erase_if(calls_, [&](const std::shared_ptr<DelayedCall>& c) {
-        if (c->operation != operation || c->fn) return false;
-        c->cancelled = true;
-        return true;
-    });
+    if (firstCall_ != DelayedCalls::kNone) world().delayedCalls().CancelOperation(*this, operation);
 }
 
 bool Behaviour::IsInvoking(const std::string& operation) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](auto& c) { return !c->cancelled && !c->fn && c->operation == operation; });
+    return firstCall_ != DelayedCalls::kNone && world().delayedCalls().HasOperation(*this, operation);
 }
 
 bool Behaviour::IsInvoking() const {
-    return std::any_of(calls_.begin(), calls_.end(), [](auto& c) { return !c->cancelled; });
+    return firstCall_ != DelayedCalls::kNone;
 }
 
 } // namespace engine

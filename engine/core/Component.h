@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -15,13 +17,21 @@ class Transform;
 class World;
 class TypeInfo;
 class Collider2D;
-struct DelayedCall;
 
 // Anything attached to a GameObject. Engine components (colliders, renderers) and game behaviours
 // share the lifecycle hooks below; the world calls them, never game code.
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components come and go by the hundred every frame: their memory is recycled by size. The
+    // deleting destructor passes the size of the type being destroyed.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Release(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const { return *transform_; }
@@ -107,7 +117,7 @@ private:
     uint8_t ignoredFrameCalls_ = 0;
     size_t slot_ = 0; // index in the world's behaviour list
     bool startQueued_ = false;
-    std::vector<std::shared_ptr<DelayedCall>> calls_;
+    uint32_t firstCall_ = DelayedCalls::kNone; // its pending delayed calls, threaded through the queue
 };
 
 } // namespace engine

@@ -12,86 +12,174 @@ namespace engine {
 
 namespace {
 // Min-heap on (due, seq): std heap functions build a max-heap, so compare the other way round.
-bool Later(const std::shared_ptr<DelayedCall>& a, const std::shared_ptr<DelayedCall>& b) {
-    return a->due != b->due ? a->due > b->due : a->seq > b->seq;
+// (due, seq) never ties, so the queue's order does not depend on how the heap was built.
+template <class E> bool Later(const E& a, const E& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
 }
 } // namespace
 
-std::shared_ptr<DelayedCall> DelayedCalls::Schedule(Behaviour& owner, std::string operation,
-                                                    std::function<void()> fn, double now, float delay,
-                                                    float rate) {
-    auto call = std::make_shared<DelayedCall>();
-    call->owner = &owner;
-    call->ownerLife = owner.lifeline();
-    call->operation = std::move(operation);
-    call->fn = std::move(fn);
-    call->due = now + std::max(0.0f, delay);
-    call->rate = rate;
-    call->seq = nextSeq_++;
+uint32_t DelayedCalls::NewSlot() {
+    if (!free_.empty()) {
+        uint32_t slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+    calls_.emplace_back();
+    return static_cast<uint32_t>(calls_.size() - 1);
+}
+
+void DelayedCalls::Release(uint32_t slot) {
+    Call& call = calls_[slot];
+    call.owner = nullptr;
+    call.operation.clear();
+    call.fn = nullptr;
+    call.nextOfOwner = kNone;
+    call.prevOfOwner = kNone;
+    call.cancelled = false;
+    call.queued = false;
+    free_.push_back(slot);
+}
+
+void DelayedCalls::Schedule(Behaviour& owner, std::string_view operation, std::function<void()> fn,
+                            double now, float delay, float rate) {
+    uint32_t slot = NewSlot();
+    Call& call = calls_[slot];
+    call.owner = &owner;
+    call.operation.assign(operation);
+    call.fn = std::move(fn);
+    call.due = now + std::max(0.0f, delay);
+    call.rate = rate;
+    call.seq = nextSeq_++;
+    call.nextOfOwner = owner.firstCall_;
+    call.prevOfOwner = kNone;
+    if (owner.firstCall_ != kNone) calls_[owner.firstCall_].prevOfOwner = slot;
+    owner.firstCall_ = slot;
     if (running_)
-        deferred_.push_back(call);
+        deferred_.push_back(slot);
     else
-        Push(call);
-    return call;
+        Push(slot);
 }
 
-void DelayedCalls::Push(std::shared_ptr<DelayedCall> call) {
-    heap_.push_back(std::move(call));
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+void DelayedCalls::Push(uint32_t slot) {
+    Call& call = calls_[slot];
+    call.queued = true;
+    heap_.push_back({call.due, call.seq, slot});
+    std::push_heap(heap_.begin(), heap_.end(), Later<Entry>);
 }
 
-std::shared_ptr<DelayedCall> DelayedCalls::PopTop() {
-    std::pop_heap(heap_.begin(), heap_.end(), Later);
-    auto top = std::move(heap_.back());
+uint32_t DelayedCalls::PopTop() {
+    std::pop_heap(heap_.begin(), heap_.end(), Later<Entry>);
+    uint32_t slot = heap_.back().slot;
     heap_.pop_back();
-    return top;
+    Call& call = calls_[slot];
+    call.queued = false;
+    if (call.cancelled) --cancelledQueued_;
+    return slot;
+}
+
+void DelayedCalls::Retire(uint32_t slot) {
+    Call& call = calls_[slot];
+    if (call.prevOfOwner != kNone)
+        calls_[call.prevOfOwner].nextOfOwner = call.nextOfOwner;
+    else
+        call.owner->firstCall_ = call.nextOfOwner;
+    if (call.nextOfOwner != kNone) calls_[call.nextOfOwner].prevOfOwner = call.prevOfOwner;
+    call.nextOfOwner = kNone;
+    call.prevOfOwner = kNone;
+    call.cancelled = true;
+    if (call.queued) ++cancelledQueued_;
+}
+
+template <class Pred> void DelayedCalls::CancelWhere(Behaviour& owner, Pred&& pred) {
+    for (uint32_t slot = owner.firstCall_; slot != kNone;) {
+        uint32_t next = calls_[slot].nextOfOwner;
+        if (pred(calls_[slot])) Retire(slot);
+        slot = next;
+    }
+}
+
+void DelayedCalls::CancelAll(Behaviour& owner) {
+    CancelWhere(owner, [](const Call&) { return true; });
+}
+
+void DelayedCalls::CancelOperation(Behaviour& owner, std::string_view operation) {
+    CancelWhere(owner, [&](const Call& c) { return !c.fn && c.operation == operation; });
+}
+
+bool DelayedCalls::HasOperation(const Behaviour& owner, std::string_view operation) const {
+    for (uint32_t slot = owner.firstCall_; slot != kNone; slot = calls_[slot].nextOfOwner)
+        if (!calls_[slot].fn && calls_[slot].operation == operation) return true;
+    return false;
+}
+
+void DelayedCalls::Run(Call& call) {
+    Behaviour& owner = *call.owner;
+    owner.world().Guarded(owner, call.operation.empty() ? "a delayed routine" : call.operation.c_str(), [&] {
+        if (call.fn) {
+            call.fn();
+        } else if (!owner.type() || !owner.type()->CallOperation(owner, call.operation, nullptr)) {
+            Log::WarningOnce("invoke:" + owner.typeName() + ":" + call.operation,
+                             "delayed call: " + owner.typeName() + " on '" + owner.gameObject().name() +
+                                 "' has no operation '" + call.operation + "'");
+        }
+    });
 }
 
 void DelayedCalls::RunDue(double now) {
     running_ = true;
-    while (!heap_.empty() && heap_.front()->due <= now) {
-        auto call = PopTop();
-        if (call->cancelled || !call->ownerLife.alive()) continue;
-        Behaviour& owner = *call->owner;
-        bool repeats = call->rate >= 0;
-        if (!repeats) {
-            call->cancelled = true; // done: no longer pending for IsInvoking
-            std::erase(owner.calls_, call);
+    while (!heap_.empty() && heap_.front().due <= now) {
+        uint32_t slot = PopTop();
+        Call& call = calls_[slot]; // stays put: calls scheduled meanwhile go to new or free slots
+        if (call.cancelled) {
+            Release(slot);
+            continue;
         }
-        owner.world().Guarded(
-            owner, call->operation.empty() ? "a delayed routine" : call->operation.c_str(), [&] {
-                if (call->fn) {
-                    call->fn();
-                } else if (!owner.type() || !owner.type()->CallOperation(owner, call->operation, nullptr)) {
-                    Log::WarningOnce("invoke:" + owner.typeName() + ":" + call->operation,
-                                     "delayed call: " + owner.typeName() + " on '" +
-                                         owner.gameObject().name() + "' has no operation '" +
-                                         call->operation + "'");
-                }
-            });
-        if (repeats && !call->cancelled && call->ownerLife.alive()) {
-            if (call->rate > 0) {
-                call->due += call->rate;
-                Push(call);
-            } else {
-                call->due = now;
-                deferred_.push_back(call);
-            }
+        bool repeats = call.rate >= 0;
+        if (!repeats) Retire(slot); // done: no longer pending for IsInvoking
+        Run(call);
+        if (!repeats || call.cancelled) {
+            Release(slot);
+        } else if (call.rate > 0) {
+            call.due += call.rate;
+            Push(slot);
+        } else {
+            call.due = now;
+            deferred_.push_back(slot);
         }
     }
     running_ = false;
-    for (auto& c : deferred_) Push(std::move(c));
+    for (uint32_t slot : deferred_)
+        if (calls_[slot].cancelled)
+            Release(slot);
+        else
+            Push(slot);
     deferred_.clear();
+    DropCancelled();
+}
+
+void DelayedCalls::DropCancelled() {
+    if (cancelledQueued_ < 256 || cancelledQueued_ * 2 < heap_.size()) return;
+    std::erase_if(heap_, [&](const Entry& e) {
+        if (!calls_[e.slot].cancelled) return false;
+        Release(e.slot);
+        return true;
+    });
+    std::make_heap(heap_.begin(), heap_.end(), Later<Entry>);
+    cancelledQueued_ = 0;
 }
 
 size_t DelayedCalls::pendingCount() const {
-    return static_cast<size_t>(std::count_if(heap_.begin(), heap_.end(),
-                                             [](auto& c) { return !c->cancelled && c->ownerLife.alive(); }));
+    return heap_.size() - cancelledQueued_;
 }
 
 void DelayedCalls::Clear() {
+    for (Call& call : calls_)
+        if (call.owner && !call.cancelled) call.owner->firstCall_ = kNone;
+    calls_.clear();
+    free_.clear();
     heap_.clear();
     deferred_.clear();
+    cancelledQueued_ = 0;
 }
 
 } // namespace engine

@@ -1,46 +1,85 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Behaviour;
 
-struct DelayedCall {
-    Behaviour* owner = nullptr;
-    Lifeline ownerLife;
-    std::string operation;    // a registered operation, or
-    std::function<void()> fn; // an internal routine
-    double due = 0;
-    float rate = -1; // repeat interval; negative for a single call
-    uint64_t seq = 0;
-    bool cancelled = false;
-};
-
 // Pending delayed calls of every behaviour, run after the Update pass in order of due time and
 // then of scheduling. A call with delay 0 runs in the next run of the queue: the same frame when
 // scheduled before it (from Update, for example), the next frame when scheduled by a delayed call
 // itself or later in the frame. A repeating call with a rate of 0 or less runs once a frame.
+//
+// Calls live in slots that are reused, so scheduling does not allocate once the game has warmed
+// up. The queue orders slot numbers by a copy of (due, scheduling order) kept beside them, so
+// ordering never reaches into the calls themselves. Each behaviour threads its pending calls
+// through the slots.
 class DelayedCalls {
 public:
-    std::shared_ptr<DelayedCall> Schedule(Behaviour& owner, std::string operation, std::function<void()> fn,
-                                          double now, float delay, float rate);
+    DelayedCalls() = default;
+    DelayedCalls(const DelayedCalls&) = delete;
+    DelayedCalls& operator=(const DelayedCalls&) = delete;
+
+    // `operation` names a registered operation of the owner, or `fn` is an internal routine.
+    void Schedule(Behaviour& owner, std::string_view operation, std::function<void()> fn, double now,
+                  float delay, float rate);
     void RunDue(double now);
+    // Calls that will still run.
     size_t pendingCount() const;
+    // Forgets every call without running it; their behaviours are told they have none left.
     void Clear();
 
-private:
-    void Push(std::shared_ptr<DelayedCall> call);
-    std::shared_ptr<DelayedCall> PopTop();
+    // A behaviour's own calls; an operation's calls leave out internal routines.
+    void CancelAll(Behaviour& owner);
+    void CancelOperation(Behaviour& owner, std::string_view operation);
+    bool HasOperation(const Behaviour& owner, std::string_view operation) const;
 
-    std::vector<std::shared_ptr<DelayedCall>> heap_;
-    std::vector<std::shared_ptr<DelayedCall>> deferred_; // scheduled while the queue runs
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+private:
+    struct Call {
+        Behaviour* owner = nullptr;
+        std::string operation;
+        std::function<void()> fn;
+        double due = 0;
+        float rate = -1; // repeat interval; negative for a single call
+        uint64_t seq = 0;
+        // The owner's list, linked both ways: a behaviour that is hit often gathers many short
+        // calls, and they leave in any order.
+        uint32_t nextOfOwner = kNone;
+        uint32_t prevOfOwner = kNone;
+        bool cancelled = false;
+        bool queued = false; // has an entry in heap_
+    };
+    struct Entry {
+        double due;
+        uint64_t seq;
+        uint32_t slot;
+    };
+
+    uint32_t NewSlot();
+    void Release(uint32_t slot);
+    void Push(uint32_t slot);
+    uint32_t PopTop();
+    // Takes the call out of its owner's list and marks it done; it runs no more.
+    void Retire(uint32_t slot);
+    template <class Pred> void CancelWhere(Behaviour& owner, Pred&& pred);
+    // Drops the entries of cancelled calls once they are most of the queue, so that the queue
+    // stays as short as the calls that can still run.
+    void DropCancelled();
+    void Run(Call& call);
+
+    std::deque<Call> calls_; // a deque: a slot stays put while a call scheduled by it is added
+    std::vector<uint32_t> free_;
+    std::vector<Entry> heap_;
+    std::vector<uint32_t> deferred_; // scheduled or repeated while the queue runs
+    size_t cancelledQueued_ = 0;     // cancelled calls that still have an entry in heap_
     uint64_t nextSeq_ = 0;
     bool running_ = false;
 };

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GameObject::GameObject(World* world, std::string name) : world_(world), name_(std::move(name)) {
+GameObject::GameObject(World* world, std::string name, size_t componentCapacity)
+    : world_(world), name_(std::move(name)) {
+    components_.reserve(componentCapacity);
     auto t = std::unique_ptr<Transform>(new Transform());
     transform_ = t.get();
     t->owner_ = this;

@@ -19,6 +19,10 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
+    // Objects come and go by the hundred every frame: their memory is recycled.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Release(p, size); }
+
     const std::string& name() const { return name_; }
     void SetName(std::string name);
     const std::string& tag() const { return tag_; }
@@ -81,7 +85,9 @@ public:
             if (T* c = t->gameObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Its buffer comes from the block pool, like the object.
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
     // Changes whenever a component joins or leaves: lists drawn from the components stay right
     // as long as it stays the same.
     uint64_t componentsVersion() const { return componentsVersion_; }
@@ -103,7 +109,8 @@ private:
     friend class TemplateStore;
     friend class ObjectIndex;
 
-    explicit GameObject(World* world, std::string name);
+    // Room for `componentCapacity` components, the transform included.
+    GameObject(World* world, std::string name, size_t componentCapacity = 1);
     template <class T> static const TypeInfo* TypeInfoOf();
     void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
     void RefreshActivation(bool wasActive);
@@ -129,7 +136,7 @@ private:
     size_t nameSlot_ = 0; // positions in the world's name and tag indices
     size_t tagSlot_ = 0;
     void ReindexedAt(const class ObjectIndex* index, size_t position);
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 } // namespace engine

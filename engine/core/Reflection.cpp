@@ -89,12 +89,24 @@ void FieldCodec<Ref<GameObject>>::Load(const Json& j, Ref<GameObject>& v, LoadCo
 // ---------------------------------------------------------------------------------------------
 
 void FieldSet::Add(std::shared_ptr<FieldBase> field, Adapter adapt) {
+    auto same = std::find_if(entries_.begin(), entries_.end(),
+                             [&](const Entry& e) { return e.field->name() == field->name(); });
+    if (same != entries_.end())
+        *same = {std::move(field), adapt};
+    else
+        entries_.push_back({std::move(field), adapt});
+    ListRemapped();
+}
+
+void FieldSet::Append(const FieldSet& base) {
+    entries_.insert(entries_.end(), base.entries_.begin(), base.entries_.end());
+    ListRemapped();
+}
+
+void FieldSet::ListRemapped() {
+    remapped_.clear();
     for (auto& e : entries_)
-        if (e.field->name() == field->name()) {
-            e = {std::move(field), adapt};
-            return;
-        }
-    entries_.push_back({std::move(field), adapt});
+        if (e.field->mayHoldReferences()) remapped_.push_back(e);
 }
 
 const FieldSet::Entry* FieldSet::Find(std::string_view name) const {
@@ -137,7 +149,7 @@ void FieldSet::CopyAll(const void* from, void* to) const {
 }
 
 void FieldSet::RemapAll(void* owner, const RemapContext& ctx) const {
-    for (auto& e : entries_) e.field->Remap(e.adapt(owner), ctx);
+    for (auto& e : remapped_) e.field->Remap(e.adapt(owner), ctx);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RemapContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,22 +37,23 @@ public:
     virtual std::shared_ptr<const void> ResolveAsset(const std::string& kind, const std::string& name) = 0;
 };
 
-// Where a copied tree's objects and components went, for pointing references at the copies.
-class RemapContext {
-public:
-    std::unordered_map<const Object*, Object*> map;
-    template <class T> T* Map(T* original) const {
-        auto it = map.find(original);
-        return it == map.end() ? original : static_cast<T*>(it->second);
-    }
-};
-
 // "#Root/Child" for a scene object, "@templates/Name" for a template root, null for none.
 Json ReferenceText(const GameObject* object);
 std::string DescribeJson(const Json& j); // "a number", "the text \"x\"", ...
 
 // How a field type is read from data, written to a dump, and fixed up after a copy.
 template <class T, class Enable = void> struct FieldCodec;
+
+// Whether a value of type T can hold a reference to an object or a component, which a copy must
+// point at the copied tree. Fields that cannot are left alone when a copy is fixed up; any class
+// type not listed here (Ref, records, a codec of its own) counts as one that can.
+template <class T> struct MayHoldReferences : std::bool_constant<std::is_class_v<T>> {};
+template <> struct MayHoldReferences<std::string> : std::false_type {};
+template <> struct MayHoldReferences<Vec2> : std::false_type {};
+template <> struct MayHoldReferences<Vec3> : std::false_type {};
+template <> struct MayHoldReferences<Color> : std::false_type {};
+template <class T> struct MayHoldReferences<Asset<T>> : std::false_type {};
+template <class T> struct MayHoldReferences<std::vector<T>> : MayHoldReferences<T> {};
 
 namespace detail {
 template <class T> T NumberFrom(const Json& j) {
@@ -206,9 +208,11 @@ template <class T> struct FieldCodec<Asset<T>> {
 
 class FieldBase {
 public:
-    explicit FieldBase(std::string name) : name_(std::move(name)) {}
+    FieldBase(std::string name, bool mayHoldReferences)
+        : name_(std::move(name)), mayHoldReferences_(mayHoldReferences) {}
     virtual ~FieldBase() = default;
     const std::string& name() const { return name_; }
+    bool mayHoldReferences() const { return mayHoldReferences_; }
     virtual void Load(void* owner, const Json& j, LoadContext& ctx) const = 0;
     virtual Json Dump(const void* owner) const = 0;
     virtual void Copy(const void* from, void* to) const = 0;
@@ -216,11 +220,13 @@ public:
 
 private:
     std::string name_;
+    bool mayHoldReferences_;
 };
 
 template <class Owner, class M> class MemberField final : public FieldBase {
 public:
-    MemberField(std::string name, M Owner::*member) : FieldBase(std::move(name)), member_(member) {}
+    MemberField(std::string name, M Owner::*member)
+        : FieldBase(std::move(name), MayHoldReferences<M>::value), member_(member) {}
     void Load(void* o, const Json& j, LoadContext& ctx) const override {
         FieldCodec<M>::Load(j, static_cast<Owner*>(o)->*member_, ctx);
     }
@@ -249,9 +255,7 @@ public:
     };
 
     void Add(std::shared_ptr<FieldBase> field, Adapter adapt);
-    void Append(const FieldSet& base) {
-        entries_.insert(entries_.end(), base.entries_.begin(), base.entries_.end());
-    }
+    void Append(const FieldSet& base);
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry* Find(std::string_view name) const;
 
@@ -260,12 +264,16 @@ public:
                     const std::vector<std::string>& ignore = {}) const;
     Json DumpObject(const void* owner) const;
     void CopyAll(const void* from, void* to) const;
+    // Points the references among the fields at the copies; fields that cannot hold one are skipped.
     void RemapAll(void* owner, const RemapContext& ctx) const;
+    bool mayHoldReferences() const { return !remapped_.empty(); }
     std::string Names() const;
 
 private:
     static void* Adapted(const Entry& e, const void* p) { return e.adapt(const_cast<void*>(p)); }
+    void ListRemapped();
     std::vector<Entry> entries_;
+    std::vector<Entry> remapped_; // the entries that may hold references, in the same order
 };
 
 // ---------------------------------------------------------------------------------------------

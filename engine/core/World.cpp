@@ -133,8 +133,9 @@ void World::QueueStart(Behaviour& b) {
 }
 
 void World::RunPendingStarts() {
-    auto due = std::move(pendingStarts_);
-    pendingStarts_.clear();
+    // Swapped with the list of the last run, so both keep their room from frame to frame.
+    std::vector<Ref<Behaviour>> due = std::move(startsRunning_);
+    due.swap(pendingStarts_);
     for (auto& ref : due) {
         Behaviour* b = ref.get();
         if (!b) continue;
@@ -143,18 +144,21 @@ void World::RunPendingStarts() {
         b->started_ = true;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
+    due.clear();
+    startsRunning_ = std::move(due);
 }
 
-GameObject* World::CloneTree(const GameObject& original, Transform* parent, RemapContext& remap,
+GameObject* World::CloneTree(const GameObject& original, Transform* parent, Copying& copying,
                              std::string name) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    auto object =
+        std::unique_ptr<GameObject>(new GameObject(this, std::move(name), original.components_.size()));
     object->tag_ = original.tag_;
     object->layer_ = original.layer_;
     object->activeSelf_ = original.activeSelf_;
     object->RefreshHierarchyFlag();
     GameObject* copy = Register(std::move(object));
-    remap.map[&original] = copy;
-    remap.map[original.transform_] = copy->transform_;
+    copying.remap.Add(&original, copy);
+    copying.remap.Add(original.transform_, copy->transform_);
     Transform& t = *copy->transform_;
     t.localPosition_ = original.transform_->localPosition_;
     t.localRotation_ = original.transform_->localRotation_;
@@ -171,41 +175,40 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent, Rema
         Component* to = copy->AddComponent(*from.type_);
         to->enabled_ = from.enabled_;
         to->RefreshActiveAndEnabled();
-        from.type_->fields().CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
-        remap.map[&from] = to;
+        const FieldSet& fields = from.type_->fields();
+        fields.CopyAll(static_cast<const Component*>(&from), static_cast<Component*>(to));
+        copying.remap.Add(&from, to);
+        if (fields.mayHoldReferences()) copying.withReferences.push_back(to);
     }
     for (Transform* child : original.transform_->children())
-        CloneTree(child->gameObject(), copy->transform_, remap, child->gameObject().name_);
+        CloneTree(child->gameObject(), copy->transform_, copying, child->gameObject().name_);
     return copy;
 }
 
-void World::RemapCopiedReferences(const RemapContext& remap) {
-    for (auto& [from, to] : remap.map)
-        if (auto* c = dynamic_cast<Component*>(to); c && c->type_ && c != c->owner_->transform_)
-            c->type_->fields().RemapAll(static_cast<Component*>(c), remap);
+GameObject* World::Copy(const GameObject& original, Transform* parent, const Placement* placement) {
+    // A copy made while another is assembled (nothing does that now) would find the spare taken
+    // and start from an empty one.
+    Copying copying = std::move(spareCopying_);
+    copying.remap.Clear();
+    copying.withReferences.clear();
+    ++suppressActivation_;
+    GameObject* copy = CloneTree(original, nullptr, copying, original.name_ + "(Clone)");
+    for (Component* c : copying.withReferences) c->type_->fields().RemapAll(c, copying.remap);
+    if (parent) copy->transform_->SetParent(parent, false);
+    if (placement) copy->transform_->SetPositionAndRotation(placement->position, placement->rotation);
+    --suppressActivation_;
+    spareCopying_ = std::move(copying);
+    if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
+    return copy;
 }
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
-    RemapContext remap;
-    ++suppressActivation_;
-    GameObject* copy = CloneTree(original, nullptr, remap, original.name_ + "(Clone)");
-    RemapCopiedReferences(remap);
-    if (parent) copy->transform_->SetParent(parent, false);
-    --suppressActivation_;
-    if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
-    return copy;
+    return Copy(original, parent, nullptr);
 }
 
 GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
-    RemapContext remap;
-    ++suppressActivation_;
-    GameObject* copy = CloneTree(original, nullptr, remap, original.name_ + "(Clone)");
-    RemapCopiedReferences(remap);
-    if (parent) copy->transform_->SetParent(parent, false);
-    copy->transform_->SetPositionAndRotation(position, rotation);
-    --suppressActivation_;
-    if (!copy->staged_ && copy->activeInHierarchy()) PropagateActivation(*copy, true);
-    return copy;
+    Placement placement{position, rotation};
+    return Copy(original, parent, &placement);
 }
 
 void World::Destroy(GameObject* object) {
@@ -282,7 +285,8 @@ std::vector<GameObject*> World::AllObjects() const {
 
 void World::DestroyNow(GameObject& root) {
     // Callbacks first, for the whole subtree, then the objects go.
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> subtree = std::move(spareSubtree_);
+    subtree.clear();
     root.VisitDescendants(true, [&](const GameObject& o) {
         subtree.push_back(const_cast<GameObject*>(&o));
         return true;
@@ -298,6 +302,7 @@ void World::DestroyNow(GameObject& root) {
         }
     root.transform_->DetachFromParent();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) RemoveObjectNow(**it);
+    spareSubtree_ = std::move(subtree);
 }
 
 void World::RemoveBehaviour(Behaviour& b) {
@@ -347,9 +352,13 @@ void World::Compact() {
 }
 
 void World::DestroyQueued() {
+    // Each batch is swapped out, so that destructions asked for meanwhile make the next one, and
+    // both lists keep their room from frame to frame.
+    std::vector<Ref<Component>> components = std::move(spareComponents_);
+    std::vector<Ref<GameObject>> objects = std::move(spareObjects_);
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
-        auto components = std::move(destroyComponents_);
-        destroyComponents_.clear();
+        components.clear();
+        components.swap(destroyComponents_);
         for (auto& ref : components) {
             Component* c = ref.get();
             if (!c || c->owner_->destroyQueued_) continue; // goes with its object
@@ -361,12 +370,16 @@ void World::DestroyQueued() {
             std::erase_if(o.components_, [&](auto& p) { return p.get() == c; });
             ++o.componentsVersion_;
         }
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
+        objects.clear();
+        objects.swap(destroyObjects_);
         // A parent destroyed in the same batch takes its children with it.
         for (auto& ref : objects)
             if (GameObject* o = ref.get()) DestroyNow(*o);
     }
+    components.clear();
+    objects.clear();
+    spareComponents_ = std::move(components);
+    spareObjects_ = std::move(objects);
     Compact();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RemapContext.h"
 #include "engine/core/Time.h"
 
 #include <functional>
@@ -19,7 +20,6 @@
 namespace engine {
 
 class World;
-class RemapContext;
 
 // A module of the engine (physics, drawing, animation, sound, input) hooked into the frame.
 class EngineSystem {
@@ -167,10 +167,18 @@ private:
     friend class Transform;
     friend class Behaviour;
 
+    // What a copy under way has made so far.
+    struct Copying {
+        RemapContext remap;
+        std::vector<Component*> withReferences; // copied components whose fields may hold references
+    };
+    struct Placement {
+        Vec3 position;
+        float rotation;
+    };
     GameObject* Register(std::unique_ptr<GameObject> object);
-    GameObject* CloneTree(const GameObject& original, Transform* parent, RemapContext& remap,
-                          std::string name);
-    void RemapCopiedReferences(const RemapContext& remap);
+    GameObject* Copy(const GameObject& original, Transform* parent, const Placement* placement);
+    GameObject* CloneTree(const GameObject& original, Transform* parent, Copying& copying, std::string name);
     void OnComponentAdded(Component& c);
     void Activate(Component& c);
     void PropagateActivation(GameObject& o, bool nowActive);
@@ -202,9 +210,16 @@ private:
     std::vector<uint8_t> frameSkips_;    // beside each, the frame calls it does not take
     size_t removedBehaviours_ = 0;
     int suppressActivation_ = 0; // > 0 while a copy is being assembled
+    Copying spareCopying_;       // kept between copies for its room
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Lists of the per-frame passes kept empty between passes for their room (a pass that finds
+    // its spare taken, when called from inside another, starts from an empty one).
+    std::vector<Ref<Behaviour>> startsRunning_;
+    std::vector<Ref<GameObject>> spareObjects_;
+    std::vector<Ref<Component>> spareComponents_;
+    std::vector<GameObject*> spareSubtree_;
     ObjectIndex byName_;
     ObjectIndex byTag_;
 

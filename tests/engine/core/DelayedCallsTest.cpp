@@ -105,6 +105,71 @@ TEST_F(DelayedCalls, ZeroDelaySameFrameFromUpdateNextFrameFromACall) {
     EXPECT_EQ(journal, std::vector<std::string>{"A tick 0.375"});
 }
 
+// One behaviour's calls leave its list from the front, the middle and the back.
+TEST_F(DelayedCalls, OneBehavioursCallsLeaveInAnyOrder) {
+    Ticker* a = Make("A");
+    world.Frame(0.125f); // t = 0
+    for (auto [op, delay] : {std::pair{"Tick", 0.25f},
+                             {"Tock", 0.125f},
+                             {"Tick", 0.625f},
+                             {"Tock", 0.375f},
+                             {"Tock", 0.5f},
+                             {"Tick", 0.125f}})
+        a->Invoke(op, delay);
+    Run(0.25);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A tock 0.125", "A tick 0.125", "A tick 0.250"}));
+    a->CancelInvoke("Tock");
+    EXPECT_FALSE(a->IsInvoking("Tock"));
+    EXPECT_TRUE(a->IsInvoking("Tick"));
+    Run(0.375);
+    EXPECT_EQ(journal.back(), "A tick 0.625");
+    EXPECT_EQ(journal.size(), 4u);
+    EXPECT_FALSE(a->IsInvoking());
+    a->Invoke("Tock", 0);
+    EXPECT_TRUE(a->IsInvoking("Tock"));
+}
+
+// Cancelled calls wait in the queue until they come up or are swept out in bulk; neither may
+// hand their place to a later call early or change the order of the calls left.
+TEST_F(DelayedCalls, CancelledCallsLeaveTheOthersInOrder) {
+    Ticker* a = Make("A");
+    Ticker* b = Make("B");
+    world.Frame(0.125f); // t = 0
+    a->Invoke("Tick", 0.25f);
+    a->CancelInvoke();
+    b->Invoke("Tock", 0.5f);
+    Run(0.25);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    Run(0.25);
+    EXPECT_EQ(journal, std::vector<std::string>{"B tock 0.500"});
+
+    // Enough cancelled calls to be swept out, among kept ones due at the same time.
+    journal.clear();
+    std::vector<Ticker*> kept;
+    for (int i = 0; i < 600; ++i) {
+        Ticker* t = Make(("T" + std::to_string(i)).c_str());
+        t->Invoke("Tick", 0.375f);
+        t->InvokeRepeating("Tock", 0.25f, 0.25f);
+        if (i % 5 == 3)
+            kept.push_back(t);
+        else if (i % 2)
+            t->CancelInvoke();
+        else
+            world.Destroy(&t->gameObject());
+    }
+    world.Frame(0.125f); // nothing due yet; the destroyed objects go at its end
+    EXPECT_EQ(world.delayedCalls().pendingCount(), kept.size() * 2);
+    for (const char* due : {" tock 0.750", " tick 0.875", " tock 1.000"}) {
+        journal.clear();
+        world.Frame(0.125f);
+        std::vector<std::string> expected;
+        for (Ticker* t : kept) expected.push_back(t->gameObject().name() + due);
+        EXPECT_EQ(journal, expected);
+    }
+    EXPECT_TRUE(kept.front()->IsInvoking("Tock"));
+    EXPECT_FALSE(kept.front()->IsInvoking("Tick"));
+}
+
 TEST_F(DelayedCalls, MissingOperationIsReportedOnce) {
     Ticker* a = Make("A");
     a->Invoke("NoSuchThing", 0);

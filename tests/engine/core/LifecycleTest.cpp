@@ -31,6 +31,12 @@ public:
     }
 };
 
+// Creates "Spawned" with a recorder from its Start: the new Start waits for the next pass of Starts.
+class SpawnsInStart : public engine::Behaviour {
+public:
+    void Start() override { world().CreateObject("Spawned")->AddComponent<Recorder>(); }
+};
+
 TEST_P(Lifecycle, CallbacksArriveInOrder) {
     World world;
     Recorder::Journal().clear();
@@ -82,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         LifecycleCase{"created_mid_frame_starts_before_its_first_call",
                       [](World& w) {
                           w.CreateObject("S")->AddComponent<SpawnsInUpdate>();
+                          w.Frame(0.005f);
+                          Recorder::Journal().push_back("next frame");
+                          w.Frame(0.005f);
+                      },
+                      {"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.LateUpdate",
+                       "next frame", "Spawned.Update", "Spawned.LateUpdate"}},
+        LifecycleCase{"created_in_start_starts_in_the_next_pass",
+                      [](World& w) {
+                          w.CreateObject("S")->AddComponent<SpawnsInStart>();
                           w.Frame(0.005f);
                           Recorder::Journal().push_back("next frame");
                           w.Frame(0.005f);

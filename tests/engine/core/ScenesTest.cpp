@@ -109,6 +109,38 @@ HOLDOUT_REFLECT(Holder) {
 }
 
 namespace {
+// References in every place a copy has to find them: a field taken over from a registered base,
+// a list, a component, a record; beside a value that is only copied.
+struct Link {
+    static constexpr bool kReflectedRecord = true;
+    Ref<GameObject> to;
+};
+struct Wiring : engine::Behaviour {
+    Ref<GameObject> self;
+};
+struct Harness : Wiring {
+    std::vector<Ref<GameObject>> parts;
+    Ref<Holder> holder;
+    Link link;
+    int count = 0;
+};
+} // namespace
+
+HOLDOUT_REFLECT_RECORD(Link) {
+    record.Field("to", &Link::to);
+}
+HOLDOUT_REFLECT(Wiring) {
+    type.Field("self", &Wiring::self);
+}
+HOLDOUT_REFLECT(Harness) {
+    type.Base<Wiring>()
+        .Field("parts", &Harness::parts)
+        .Field("holder", &Harness::holder)
+        .Field("link", &Harness::link)
+        .Field("count", &Harness::count);
+}
+
+namespace {
 
 TEST(Instantiate, CopiesNameAndPointsInternalReferencesAtTheCopy) {
     World world;
@@ -132,6 +164,37 @@ TEST(Instantiate, CopiesNameAndPointsInternalReferencesAtTheCopy) {
     // Rotated 90: the lid's local +Y offset points along world -X.
     EXPECT_NEAR(copy->transform().GetChild(0)->position().x, 90, 1e-3);
     EXPECT_EQ(world.CountWithName("Crate"), 1u) << "names match whole";
+}
+
+TEST(Instantiate, FindsReferencesWhereverTheFieldsKeepThem) {
+    World world;
+    GameObject* outside = world.CreateObject("Outside");
+    GameObject* original = world.CreateObject("Rig");
+    GameObject* part = world.CreateObject("Part", &original->transform());
+    auto* holder = part->AddComponent<Holder>();
+    auto* h = original->AddComponent<Harness>();
+    h->self = original;
+    h->parts = {part, outside, nullptr};
+    h->holder = holder;
+    h->link.to = part;
+    h->count = 7;
+
+    for (int round = 0; round < 2; ++round) { // the second copy reuses what the first one used
+        GameObject* copy = world.Instantiate(*original);
+        GameObject* copiedPart = &copy->transform().GetChild(0)->gameObject();
+        auto* ch = copy->GetComponent<Harness>();
+        ASSERT_NE(ch, nullptr);
+        EXPECT_EQ(ch->self.get(), copy);
+        ASSERT_EQ(ch->parts.size(), 3u);
+        EXPECT_EQ(ch->parts[0].get(), copiedPart);
+        EXPECT_EQ(ch->parts[1].get(), outside);
+        EXPECT_EQ(ch->parts[2].get(), nullptr);
+        EXPECT_EQ(ch->holder.get(), copiedPart->GetComponent<Holder>());
+        EXPECT_EQ(ch->link.to.get(), copiedPart);
+        EXPECT_EQ(ch->count, 7);
+    }
+    EXPECT_EQ(h->self.get(), original) << "the original keeps its own references";
+    EXPECT_EQ(h->parts[0].get(), part);
 }
 
 TEST(Random, DrawsStayInsideTheirBounds) {
