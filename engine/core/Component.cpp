@@ -9,9 +9,8 @@ namespace engine {
 
 Component::~Component() = default;
 
-World& Component::world() const {
-    if (!owner_->world()) throw std::logic_error("a template's component has no world");
-    return *owner_->world();
+void Component::ThrowWithoutWorld() {
+    throw std::logic_error("a template's component has no world");
 }
 
 void Component::RefreshActiveAndEnabled() {

@@ -35,7 +35,10 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const { return *transform_; }
-    World& world() const;
+    World& world() const {
+        if (!ownerWorld_) ThrowWithoutWorld();
+        return *ownerWorld_;
+    }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -60,9 +63,11 @@ private:
     friend class Behaviour;
 
     void RefreshActiveAndEnabled();
+    [[noreturn]] static void ThrowWithoutWorld();
 
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr; // the owner's, kept here to save a hop
+    World* ownerWorld_ = nullptr;    // the owner's too (none for a template's component)
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool activeAndEnabled_ = false; // enabled_ and the owner active in the hierarchy

@@ -12,6 +12,7 @@ GameObject::GameObject(World* world, std::string name, size_t componentCapacity)
     transform_ = t.get();
     t->owner_ = this;
     t->transform_ = transform_;
+    t->ownerWorld_ = world_;
     t->RefreshActiveAndEnabled();
     components_.push_back(std::move(t));
 }
@@ -84,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->transform_ = transform_;
+    raw->ownerWorld_ = world_;
     raw->RefreshActiveAndEnabled();
     if (!raw->type_) raw->type_ = type;
     components_.push_back(std::move(c));
