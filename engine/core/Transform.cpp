@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ void Transform::MarkDirty() {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    // Set where it stands already, bit for bit (a clamp that did not bite, say): nothing moves, so
+    // neither it nor its parts go out of date and the collision layer has nothing to read again.
+    if (std::memcmp(&p, &localPosition_, sizeof p) == 0) return;
     localPosition_ = p;
     MarkDirty();
 }

@@ -169,7 +169,7 @@ void MovingAvoidObject::StepTowards(Vec2 goal, float step) {
     Vec2 moved = engine::MoveTowards(Me->position().xy(), goal, step);
     moved.x = engine::Clamp(moved.x, kMinX, kMaxX);
     if (GeneralScr != nullptr) moved.y = engine::Clamp(moved.y, GeneralScr->MapYMin, GeneralScr->MapYMax);
-    PlaceAt(*Me, {moved.x, moved.y, 0});
+    Me->SetPosition({moved.x, moved.y, 0});
 }
 
 } // namespace holdout

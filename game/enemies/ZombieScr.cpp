@@ -255,14 +255,14 @@ void ZombieScr::Walk() {
         Vec3 own = Me->position();
         engine::Vec2 moved =
             engine::MoveTowards(own.xy(), own.xy() + Point.xy(), WalkSpeed * world().time().deltaTime * 30);
-        PlaceAt(*Me, {moved.x, moved.y, 0});
+        Me->SetPosition({moved.x, moved.y, 0});
     }
     if (StopTime >= 1) StopTime -= 1;
 
     Vec3 at = Me->position();
     at.x = engine::Clamp(at.x, MovingAvoidObject::kMinX, MovingAvoidObject::kMaxX);
     if (GeneralScr != nullptr) at.y = engine::Clamp(at.y, GeneralScr->MapYMin, GeneralScr->MapYMax);
-    PlaceAt(*Me, {at.x, at.y, 0});
+    Me->SetPosition({at.x, at.y, 0});
 
     if (UniScrs::GetAnimName(Figure()) == IdleAnim) UniScrs::SetAnim(Figure(), WalkAnim, true, 1);
 }

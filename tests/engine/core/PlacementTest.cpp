@@ -1,5 +1,3 @@
-#include "game/enemies/Steering.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/MoveJournal.h"
 #include "engine/core/World.h"
@@ -27,9 +25,9 @@ bool SameBits(Vec3 a, Vec3 b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// PlaceAt may leave out only what SetPosition would not change: whatever it does, the node ends
-// where SetPosition puts it, and it stays in date only when it did not move.
-TEST(PlaceAt, LeavesOutOnlyAMoveOfARootOntoItsOwnPlace) {
+// Setting a position leaves out only what would not change: the node ends where a plain local
+// position says, and it stays in date only when it did not move.
+TEST(Placement, AMoveOntoTheVeryPlaceLeavesTheNodeInDate) {
     const std::vector<PlaceCase> cases = {
         {"onto its own place", {5, -7, 0}, {5, -7, 0}, false, false},
         {"a little along x", {5, -7, 0}, {5.0001f, -7, 0}, false, true},
@@ -57,7 +55,7 @@ TEST(PlaceAt, LeavesOutOnlyAMoveOfARootOntoItsOwnPlace) {
         (void)node.localToWorld(); // brought up to date: only a move lists it again
         journal.Watch(node, 1);
         ASSERT_TRUE(journal.empty());
-        holdout::PlaceAt(node, c.to);
+        node.SetPosition(c.to);
 
         EXPECT_TRUE(SameBits(node.localPosition(), expected.localPosition()));
         EXPECT_TRUE(SameBits(node.position(), expected.position()));
