@@ -4,6 +4,7 @@
 #include "engine/data/DataPaths.h"
 #include "engine/input/KeyNames.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -32,28 +33,38 @@ std::vector<int> ReadCodes(const Json& j, const std::string& where, const Lookup
     return codes;
 }
 
-void CheckObject(const Json& j, const std::string& where, std::initializer_list<const char*> known) {
+// Throws naming the first entry of `j` that is not one of `known`.
+void CheckObject(const Json& j, const std::string& where, const std::vector<std::string_view>& known) {
     if (!j.is_object()) throw LoadError(where + ": expected an object, found " + DescribeJson(j));
     for (auto& [k, v] : j.items()) {
-        bool ok = false;
-        for (const char* name : known) ok = ok || k == name;
-        if (!ok) {
-            std::string list;
-            for (const char* name : known) list += (list.empty() ? "" : ", ") + std::string(name);
-            throw LoadError(where + ": unknown entry \"" + k + "\" (known: " + list + ")");
-        }
+        if (std::find(known.begin(), known.end(), k) != known.end()) continue;
+        std::string list;
+        for (std::string_view name : known) list += (list.empty() ? "" : ", ") + std::string(name);
+        throw LoadError(where + ": unknown entry \"" + k + "\" (known: " + list + ")");
+    }
+}
+
+// The entries of a player's keys and of the gamepad: the player buttons, after `first`.
+std::vector<std::string_view> ButtonEntries(std::vector<std::string_view> first) {
+    for (const PlayerButtonNames& b : PlayerButtonTable()) first.push_back(b.fileEntry);
+    return first;
+}
+
+void ReadButtons(const Json& j, const std::string& where, const Lookup& lookup, const char* what,
+                 std::array<std::vector<int>, kPlayerButtonCount>& buttons) {
+    for (size_t b = 0; b < buttons.size(); ++b) {
+        const std::string entry(PlayerButtonTable()[b].fileEntry);
+        if (j.contains(entry)) buttons[b] = ReadCodes(j[entry], where + "." + entry, lookup, what);
     }
 }
 
 void ReadPlayer(const Json& j, const std::string& where, PlayerKeys& keys) {
-    CheckObject(j, where, {"left", "right", "up", "down", "build"});
-    std::pair<const char*, std::vector<int>*> slots[] = {{"left", &keys.left},
-                                                         {"right", &keys.right},
-                                                         {"up", &keys.up},
-                                                         {"down", &keys.down},
-                                                         {"build", &keys.build}};
+    CheckObject(j, where, ButtonEntries({"left", "right", "up", "down"}));
+    std::pair<const char*, std::vector<int>*> slots[] = {
+        {"left", &keys.left}, {"right", &keys.right}, {"up", &keys.up}, {"down", &keys.down}};
     for (auto& [name, codes] : slots)
         if (j.contains(name)) *codes = ReadCodes(j[name], where + "." + name, KeyFromName, "key");
+    ReadButtons(j, where, KeyFromName, "key", keys.buttons);
 }
 
 } // namespace
@@ -74,9 +85,8 @@ ControlMap ControlsFile::Apply(const Json& file, ControlMap map) {
     if (file.contains("pause")) map.pauseKeys = ReadCodes(file["pause"], "pause", KeyFromName, "key");
     if (file.contains("gamepad")) {
         const Json& pad = file["gamepad"];
-        CheckObject(pad, "gamepad", {"build", "pause", "deadZone"});
-        if (pad.contains("build"))
-            map.padBuild = ReadCodes(pad["build"], "gamepad.build", GamepadButtonFromName, "button");
+        CheckObject(pad, "gamepad", ButtonEntries({"pause", "deadZone"}));
+        ReadButtons(pad, "gamepad", GamepadButtonFromName, "button", map.padButtons);
         if (pad.contains("pause"))
             map.padPause = ReadCodes(pad["pause"], "gamepad.pause", GamepadButtonFromName, "button");
         if (pad.contains("deadZone")) {

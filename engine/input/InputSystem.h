@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct PointerState {
 
 // The input module: reads the backend once at the start of every frame and answers, for the whole
 // frame, the named axes "Horizontal", "Vertical", "Horizontal2" .. "Vertical4" and the named buttons
-// "Build1" .. "Build4" of the four players, the pointers, and whether a pause was asked for.
+// of the four players ("Build1" .. "Build4", "Shop1", ...: a PlayerButton's name and the player
+// number), the pointers, and whether a pause was asked for.
 //
 // A player's axes combine their keys, their gamepad and their on-screen joystick: the sum, cut to
 // a length of 1, so that a diagonal is no faster than a straight line on any device.
@@ -38,8 +40,13 @@ public:
     void SetBackend(std::shared_ptr<InputBackend> backend);
     InputBackend& backend() const { return *backend_; }
 
-    void SetControls(ControlMap controls) { controls_ = std::move(controls); }
+    void SetControls(ControlMap controls) {
+        controls_ = std::move(controls);
+        ++controlsVersion_;
+    }
     const ControlMap& controls() const { return controls_; }
+    // Changes whenever the controls do, so that what shows them can follow.
+    int controlsVersion() const { return controlsVersion_; }
     // Reads a controls file (see ControlsFile); a damaged one is reported and the defaults apply.
     void LoadControls(const std::filesystem::path& file);
 
@@ -53,6 +60,9 @@ public:
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
+    // The keys bound to a named button, for hints beside the interface's buttons; none for an
+    // unknown name.
+    std::vector<int> KeysOf(std::string_view name) const;
 
     // Player 1 .. 4: the combined steering vector and the build button.
     Vec2 PlayerAxes(int player) const;
@@ -80,7 +90,10 @@ private:
     struct PlayerState {
         Vec2 device; // keys and gamepad
         Vec2 stick;  // on-screen joystick
-        bool build = false, buildBefore = false;
+        std::array<bool, kPlayerButtonCount> held{}, before{};
+    };
+    struct ButtonState {
+        bool held = false, before = false;
     };
 
     void AssignGamepads();
@@ -88,10 +101,12 @@ private:
     void ReadPointers();
     bool AnyKey(const std::vector<int>& keys) const;
     const PlayerState* Player(int player) const;
-    const PlayerState* ButtonPlayer(std::string_view name) const;
+    // A named button's state now and in the frame before; none (reported once) for an unknown name.
+    std::optional<ButtonState> Button(std::string_view name) const;
 
     std::shared_ptr<InputBackend> backend_;
     ControlMap controls_;
+    int controlsVersion_ = 0;
     uint64_t polledFrame_ = 0;
     std::array<PlayerState, ControlMap::kPlayers> players_;
     std::array<int, ControlMap::kPlayers> padOfPlayer_; // joystick id, -1 for none

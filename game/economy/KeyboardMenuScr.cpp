@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/WindowOver.h"
 
 #include <cmath>
 
@@ -41,12 +42,6 @@ bool KeyboardMenuScr::Usable(int button) const {
     return clickable && clickable->interactable;
 }
 
-bool KeyboardMenuScr::CoveredByWindow() const {
-    for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
-        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform())) return true;
-    return false;
-}
-
 int KeyboardMenuScr::StepAsked() {
     float across = Input::GetAxis("Horizontal") + Input::GetAxis("Horizontal2");
     float down = -(Input::GetAxis("Vertical") + Input::GetAxis("Vertical2"));
@@ -70,7 +65,7 @@ void KeyboardMenuScr::MoveFocus(int step) {
 }
 
 void KeyboardMenuScr::Update() {
-    if (Buttons.empty() || CoveredByWindow()) return;
+    if (Buttons.empty() || WindowOpenOver(*this)) return;
     if (Input::pauseRequested() && CancelButton) {
         Press(CancelButton.get());
         return;

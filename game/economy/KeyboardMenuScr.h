@@ -26,7 +26,6 @@ public:
 
 private:
     bool Usable(int button) const;
-    bool CoveredByWindow() const;
     // -1, 0 or 1: the step asked for this frame, taken once each time a direction is pushed.
     int StepAsked();
     void MoveFocus(int step);

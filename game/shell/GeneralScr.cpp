@@ -331,6 +331,11 @@ void GeneralScr::GameExit() {
     engine::Application::Get().Quit();
 }
 
+bool GeneralScr::HasSpell(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < SpellsArray.size() &&
+           SpellsArray[static_cast<size_t>(index)] == 1;
+}
+
 uint16_t GeneralScr::GetID() {
     return ++ID;
 }
@@ -358,7 +363,7 @@ void GeneralScr::PrepareLevel() {
     ID = 0;
     Money = 0;
     Money2 = 0;
-    if (SpellsArray.size() > kStartMoneySpell && SpellsArray[kStartMoneySpell] == 1) {
+    if (HasSpell(kStartMoneySpell)) {
         Money = kStartMoney;
         Money2 = kStartMoney;
     }

@@ -132,6 +132,9 @@ public:
 
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
+    // Spell `index` is bought (entry `index` of SpellsArray is 1).
+    bool HasSpell(int index) const;
+
     // The interface click, kept playing across the scene load that may follow.
     void Click();
 

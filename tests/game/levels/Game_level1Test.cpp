@@ -179,7 +179,7 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
         auto* caption = Child(Child(keyboard, 4), 0).GetComponent<holdout::ini_get>();
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(holdout::ini_get::LanguageText(general.language.get(), "en", caption->number_val),
-                  "Build  " + Cap(keys.build.at(0)));
+                  "Build  " + Cap(keys[engine::PlayerButton::Build].at(0)));
     }
 }
 
