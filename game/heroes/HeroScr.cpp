@@ -187,7 +187,7 @@ void HeroScr::Steer() {
         if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(true);
         return;
     }
-    if (!PausedOnThisDevice() && !isBot) {
+    if (!isBot) {
         const float h = Input::GetAxis(HorizontalAxis);
         const float v = Input::GetAxis(VerticalAxis);
         transform().SetPosition(transform().position() + Vec3{h, v, 0} * (WalkSpeed / ZombiesToSlowSpeed));
@@ -306,10 +306,6 @@ void HeroScr::ReturnColor() {
 bool HeroScr::Spell(int index) const {
     if (!_GeneralScr || index < 0 || index >= static_cast<int>(_GeneralScr->SpellsArray.size())) return false;
     return _GeneralScr->SpellsArray[static_cast<size_t>(index)] == 1;
-}
-
-bool HeroScr::PausedOnThisDevice() const {
-    return _GeneralScr && !_GeneralScr->isMultiplayer && _GeneralScr->isPaused;
 }
 
 bool HeroScr::WebOnDesktop() const {

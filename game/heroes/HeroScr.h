@@ -144,7 +144,6 @@ private:
     float UpgradedDamage(int f) const;
 
     bool Spell(int index) const;
-    bool PausedOnThisDevice() const;
     bool WebOnDesktop() const;
     engine::GameObject* JoystickChild(int index) const;
     engine::GameObject* OverheadChild(int index) const;

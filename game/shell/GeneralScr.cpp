@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -176,8 +177,24 @@ void GeneralScr::Update() {
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
         if (IsReward) ReviveHeroes();
+        PauseOnRequest();
     }
+    HoldLevelWhilePaused();
     ChooseMusic();
+}
+
+void GeneralScr::PauseOnRequest() {
+    if (!engine::Input::pauseRequested() || isPaused) return;
+    for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
+        if (!window->destroyQueued()) return;
+    Pause();
+}
+
+void GeneralScr::HoldLevelWhilePaused() {
+    if (PauseStopsLevel())
+        world().HoldLevelClock(kPauseHold);
+    else
+        world().ReleaseLevelClock(kPauseHold);
 }
 
 void GeneralScr::PayAdvertDiamonds() {
@@ -314,6 +331,9 @@ void GeneralScr::Pause() {
     auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
     if (WaveManagerBase* manager = LevelWaveManager(); counter && manager)
         counter->TargetNumber = static_cast<float>(manager->KilledZombies);
+    // The level stops at once, not from the controller's next frame.
+    isPaused = true;
+    HoldLevelWhilePaused();
 }
 
 bool GeneralScr::IsBetweenWaves() const {
@@ -348,7 +368,9 @@ void GeneralScr::SetPlayersNumber(const std::string& numb) {
     PlayersCount = *number;
 }
 
+// The pause window went with the scene it was over.
 void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
+    isPaused = false;
     if (IsLevel(scene.name)) PrepareLevel();
     if (IsLevelSelection(scene.name)) PrepareLevelSelection();
 }

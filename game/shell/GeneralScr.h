@@ -132,6 +132,13 @@ public:
 
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
+    // Whether the open pause window stops the level: in single-device play it holds the level's
+    // clock; with two devices the other one plays on, so the pause stops nothing. The one place
+    // where the mode decides.
+    bool PauseStopsLevel() const { return isPaused && !isMultiplayer; }
+    // The reason the pause holds the level's clock by (engine::World::HoldLevelClock).
+    static constexpr const char* kPauseHold = "pause";
+
     // The interface click, kept playing across the scene load that may follow.
     void Click();
 
@@ -147,6 +154,11 @@ private:
     void PayAdvertDiamonds();
     void PrepareLevelSelection();
     void ChooseMusic();
+    // Escape or a gamepad's Start opens the pause window over a level that shows no window; the
+    // pause window's own keys close it again.
+    void PauseOnRequest();
+    // Holds the level's clock exactly while the pause stops a level.
+    void HoldLevelWhilePaused();
     // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
     // until then no advert is ever ready.
     bool RewardLoaded() const { return false; }
