@@ -191,7 +191,7 @@ void GeneralScr::PauseOnRequest() {
 }
 
 void GeneralScr::HoldLevelWhilePaused() {
-    if (PauseStopsLevel())
+    if (PauseStopsPlay())
         world().HoldLevelClock(kPauseHold);
     else
         world().ReleaseLevelClock(kPauseHold);
@@ -301,7 +301,7 @@ void GeneralScr::LoadGameLevelScene() {
 
 void GeneralScr::LoadSceneClient() {
     Click();
-    world().LoadScene(isMultiplayer && !isServer ? "Main_level" : "Levels_level");
+    world().LoadScene(IsTwoDeviceClient() ? "Main_level" : "Levels_level");
 }
 
 void GeneralScr::LoadSceneClientServer() {
