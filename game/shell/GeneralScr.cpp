@@ -389,6 +389,10 @@ uint16_t GeneralScr::GetID() {
     return ++ID;
 }
 
+bool GeneralScr::IsKeyboardPlay() const {
+    return !IsMobileVal && (IsWeb || engine::Application::Get().platform() == engine::PlatformKind::Desktop);
+}
+
 std::string GeneralScr::GetLanguage() {
     return engine::Application::Get().systemLanguage() == "ru" ? "ru" : "en";
 }

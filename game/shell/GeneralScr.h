@@ -143,6 +143,9 @@ public:
     uint16_t GetID();
     static std::string GetLanguage();
     bool CheckIfMobile() const { return false; }
+    // The game is played with keys and gamepads rather than by touch: the desktop program, or a
+    // web page on a desktop. The level's joysticks then show keyboard hints instead of sticks.
+    bool IsKeyboardPlay() const;
     void SetPlayersNumber(const std::string& numb);
     void LogText(const std::string&) {}
     // The Bluetooth transport is a plug-in that is not part of this build, so the two-device entry
