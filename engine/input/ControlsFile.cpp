@@ -5,6 +5,7 @@
 #include "engine/input/KeyNames.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace engine {
@@ -98,6 +99,52 @@ ControlMap ControlsFile::Apply(const Json& file, ControlMap map) {
         }
     }
     return map;
+}
+
+namespace {
+Json Names(const std::vector<int>& codes, std::string (*name)(int)) {
+    Json list = Json::array();
+    for (int code : codes) list.push_back(name(code));
+    return list;
+}
+} // namespace
+
+Json ControlsFile::ToJson(const ControlMap& map) {
+    Json players = Json::array();
+    for (const PlayerKeys& keys : map.players) {
+        Json player = {{"left", Names(keys.left, KeyName)},
+                       {"right", Names(keys.right, KeyName)},
+                       {"up", Names(keys.up, KeyName)},
+                       {"down", Names(keys.down, KeyName)}};
+        for (size_t b = 0; b < keys.buttons.size(); ++b)
+            player[std::string(PlayerButtonTable()[b].fileEntry)] = Names(keys.buttons[b], KeyName);
+        players.push_back(player);
+    }
+    Json pad = Json::object();
+    for (size_t b = 0; b < map.padButtons.size(); ++b)
+        pad[std::string(PlayerButtonTable()[b].fileEntry)] = Names(map.padButtons[b], GamepadButtonName);
+    pad["pause"] = Names(map.padPause, GamepadButtonName);
+    pad["deadZone"] = map.padDeadZone;
+    return {{"players", players}, {"pause", Names(map.pauseKeys, KeyName)}, {"gamepad", pad}};
+}
+
+std::optional<std::string> ControlsFile::Save(const std::filesystem::path& file, const ControlMap& map) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << ToJson(map).dump(2) << "\n";
+        out.flush();
+        if (!out) return "cannot write the controls file " + temp.string();
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "cannot write the controls file " + file.string();
+    }
+    return std::nullopt;
 }
 
 ControlsFile::Result ControlsFile::Load(const std::filesystem::path& file) {

@@ -4,8 +4,9 @@
 
 namespace holdout {
 
-// A window tagged "Windows" (a pause, result or menu window) is open and `self` is not inside it:
-// the window's own keys are the ones that count.
+// A window tagged "Windows" (a pause, result, options or menu window) is open over `self`: one it
+// is not inside, drawn on top of it. The window's own keys are then the ones that count; a window
+// under `self` (the pause window below the options it opened) does not take them.
 bool WindowOpenOver(const engine::Component& self);
 
 } // namespace holdout

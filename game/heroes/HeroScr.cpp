@@ -84,7 +84,7 @@ void HeroScr::Start() {
     DmgPowerGet = {0, 0, 0};
     GameObject* manager = world().Find("GameManager");
     _GameManagerScr = manager ? manager->GetComponent<GameManagerScr>() : nullptr;
-    if (_GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer)
+    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient())
         UniScrs::AnimAssetInit(engine::Ref<GameObject>(&gameObject()), newScin);
     HpBar = gameObject().GetComponent<HpInObjectScr>();
     if (!isBot && HpBar) HpBar->InitHp(MaxHp, Hp);
@@ -113,7 +113,7 @@ void HeroScr::BindControls() {
     // The interface's ammunition button of this player, when the template names none.
     if (GameObject* canvas = AmmoBuyObj ? nullptr : world().Find("Canvas"))
         AmmoBuyObj = UniScrs::FindObject(canvas, "AmmoBuyBt" + std::to_string(n));
-    if (WebOnDesktop()) {
+    if (KeyboardPlay()) {
         BarricadeAcceptObj = ChildOf(JoystickChild(kDesktopPanel), kDesktopConfirm);
         SetActive(BarricadeAcceptObj.get(), false);
     }
@@ -195,7 +195,7 @@ void HeroScr::Steer() {
         if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(true);
         return;
     }
-    if (!PausedOnThisDevice() && !isBot) {
+    if (!isBot) {
         const float h = Input::GetAxis(HorizontalAxis);
         const float v = Input::GetAxis(VerticalAxis);
         transform().SetPosition(transform().position() + Vec3{h, v, 0} * (WalkSpeed / ZombiesToSlowSpeed));
@@ -204,7 +204,7 @@ void HeroScr::Steer() {
 }
 
 void HeroScr::ShowJoystickAlive() {
-    const bool desktop = WebOnDesktop();
+    const bool desktop = KeyboardPlay();
     SetActive(JoystickChild(kStickA), !desktop);
     SetActive(JoystickChild(kStickB), !desktop);
     SetActive(JoystickChild(kWaitingPanel), false);
@@ -220,7 +220,7 @@ void HeroScr::ShowJoystickWaiting(bool hideDesktopPanel) {
 
 void HeroScr::DieIfKilled() {
     if (isDie || Hp > 0) return;
-    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(WebOnDesktop());
+    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(KeyboardPlay());
     isDie = true;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), "Die", false, 1);
     if (Spell(kLegacySpell) && !DopObjects.empty() && DopObjects[0])
@@ -315,12 +315,8 @@ bool HeroScr::Spell(int index) const {
     return _GeneralScr && _GeneralScr->HasSpell(index);
 }
 
-bool HeroScr::PausedOnThisDevice() const {
-    return _GeneralScr && !_GeneralScr->isMultiplayer && _GeneralScr->isPaused;
-}
-
-bool HeroScr::WebOnDesktop() const {
-    return _GeneralScr && _GeneralScr->IsWeb && !_GeneralScr->IsMobileVal;
+bool HeroScr::KeyboardPlay() const {
+    return _GeneralScr && _GeneralScr->IsKeyboardPlay();
 }
 
 GameObject* HeroScr::JoystickChild(int index) const {
