@@ -132,3 +132,24 @@ TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
     EXPECT_FALSE(partnerLogic(heroes["Hero2Obj"])) << "--players 2: hero 2 is human";
     EXPECT_TRUE(partnerLogic(heroes["Hero3Obj"]));
 }
+
+namespace {
+
+// Each start of the program counts itself on disk, whatever else the run writes or not, so the
+// rate-us window opens on the third start and on no other.
+TEST_F(Sim, EachStartCountsItselfOnDiskAndTheThirdOpensTheRateUsWindow) {
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        fs::path dump = dir / "state.json";
+        RunResult r = Holdout("sim --scene Main_level --frames 2 --dump " + dump.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        bool shown = false;
+        const engine::Json state = ReadJson(dump);
+        for (const auto& o : state["objects"])
+            if (o["path"].get<std::string>().ends_with("RateUsWindow")) shown = o["active"].get<bool>();
+        EXPECT_EQ(shown, start == 3);
+        EXPECT_EQ(ReadJson(dir / "store.json")["CountRuns"], start + 1);
+    }
+}
+
+} // namespace
