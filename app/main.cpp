@@ -1,3 +1,4 @@
+#include "app/BalanceCommand.h"
 #include "app/IconCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     holdout::AddSimCommand(app);
     holdout::AddPlayCommand(app);
     holdout::AddIconCommand(app);
+    holdout::AddBalanceCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }
