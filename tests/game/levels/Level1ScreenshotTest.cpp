@@ -28,4 +28,30 @@ TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersKeys) {
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 120) << corner.r << "," << corner.g << "," << corner.b;
 }
 
+// The pause window over a four-player game: its veil darkens everything beneath it, the street
+// and every part of the interface alike (the hammer, each player's keys, the shops, the purses).
+TEST(Level1Screenshot, ThePauseWindowsVeilCoversTheWholeInterfaceOfAFourPlayerGame) {
+    if (auto why = test::ScreenshotUnavailable()) GTEST_SKIP() << *why;
+    std::string error;
+    const std::string four = "--players 4";
+    auto open = test::TakeScreenshot(HOLDOUT_SOURCE_DIR "/assets", "Game_level1", 30, error, four);
+    ASSERT_TRUE(open) << error;
+    auto paused = test::TakeScreenshot(HOLDOUT_SOURCE_DIR "/tests/fixtures/levels", "Paused_Game_level1", 30,
+                                       error, four);
+    ASSERT_TRUE(paused) << error;
+    struct Spot {
+        const char* what;
+        int x, y;
+    };
+    for (Spot s : {Spot{"the hammer", 1210, 270}, Spot{"player 1's keys", 130, 258},
+                   Spot{"player 2's keys", 1090, 258}, Spot{"player 3's keys", 330, 258},
+                   Spot{"player 4's keys", 890, 258}, Spot{"player 1's shop", 70, 130},
+                   Spot{"player 2's purse", 1037, 33}, Spot{"the street", 300, 640}}) {
+        const test::Pixel a = open->At(s.x, s.y), b = paused->At(s.x, s.y);
+        const int before = a.r + a.g + a.b, after = b.r + b.g + b.b;
+        EXPECT_GT(before, 60) << s.what << " shows in the open level";
+        EXPECT_LT(after, before * 6 / 10 + 12) << s.what << ": " << before << " then " << after;
+    }
+}
+
 } // namespace
