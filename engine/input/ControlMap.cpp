@@ -25,6 +25,13 @@ const std::array<PlayerButtonNames, kPlayerButtonCount>& PlayerButtonTable() {
     return table;
 }
 
+std::optional<PlayerButton> PlayerButtonOfEntry(std::string_view fileEntry) {
+    const auto& table = PlayerButtonTable();
+    for (size_t b = 0; b < table.size(); ++b)
+        if (table[b].fileEntry == fileEntry) return static_cast<PlayerButton>(b);
+    return std::nullopt;
+}
+
 namespace {
 using B = PlayerButton;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct PlayerButtonNames {
     std::string_view fileEntry;
 };
 const std::array<PlayerButtonNames, kPlayerButtonCount>& PlayerButtonTable();
+// The player button a controls-file entry names ("build", "shop", ...), if any.
+std::optional<PlayerButton> PlayerButtonOfEntry(std::string_view fileEntry);
 
 // The keys of one player's group on the shared keyboard. Each direction and button may have
 // several keys.

@@ -261,12 +261,6 @@ bool InputSystem::GetButtonUp(std::string_view name) const {
     return b && !b->held && b->before;
 }
 
-std::vector<int> InputSystem::KeysOf(std::string_view name) const {
-    int button = 0, player = 0;
-    if (!ParseButton(name, button, player) || player < 1 || player > ControlMap::kPlayers) return {};
-    return controls_.players[static_cast<size_t>(player - 1)].buttons[static_cast<size_t>(button)];
-}
-
 const PointerState* InputSystem::primaryPointer() const {
     for (auto& p : pointers_)
         if (p.id == PointerState::kMouse) return &p;

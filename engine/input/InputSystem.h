@@ -45,7 +45,7 @@ public:
         ++controlsVersion_;
     }
     const ControlMap& controls() const { return controls_; }
-    // Changes whenever the controls do, so that what shows them can follow.
+    // Counts the changes of the controls, so labels that show the keys know when to look again.
     int controlsVersion() const { return controlsVersion_; }
     // Reads a controls file (see ControlsFile); a damaged one is reported and the defaults apply.
     void LoadControls(const std::filesystem::path& file);
@@ -63,9 +63,6 @@ public:
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
-    // The keys bound to a named button, for hints beside the interface's buttons; none for an
-    // unknown name.
-    std::vector<int> KeysOf(std::string_view name) const;
 
     // Player 1 .. 4: the combined steering vector and the build button.
     Vec2 PlayerAxes(int player) const;
@@ -115,8 +112,8 @@ private:
 
     std::shared_ptr<InputBackend> backend_;
     ControlMap controls_;
-    int controlsVersion_ = 0;
     std::filesystem::path controlsFile_;
+    int controlsVersion_ = 0;
     uint64_t polledFrame_ = 0;
     std::array<PlayerState, ControlMap::kPlayers> players_;
     std::array<int, ControlMap::kPlayers> padOfPlayer_; // joystick id, -1 for none

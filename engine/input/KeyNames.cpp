@@ -110,52 +110,7 @@ std::string NameOf(const NameTable& table, int code) {
     return "code " + std::to_string(code);
 }
 
-// Short captions for the keys whose names are too long to print beside a button.
-const NameTable& Captions() {
-    static const NameTable table = {
-        {"Ins", key::Insert},
-        {"Del", key::Delete},
-        {"PgUp", key::PageUp},
-        {"PgDn", key::PageDown},
-        {"Esc", key::Escape},
-        {"Bksp", key::Backspace},
-        {"Space", key::Space},
-        {"LShift", key::LeftShift},
-        {"RShift", key::RightShift},
-        {"LCtrl", key::LeftControl},
-        {"RCtrl", key::RightControl},
-        {"LAlt", key::LeftAlt},
-        {"RAlt", key::RightAlt},
-        {",", key::Comma},
-        {".", key::Period},
-        {"/", key::Slash},
-        {";", key::Semicolon},
-        {"'", key::Apostrophe},
-        {"-", key::Minus},
-        {"=", key::Equal},
-        {"[", key::LeftBracket},
-        {"]", key::RightBracket},
-        {"\\", key::Backslash},
-        {"`", key::GraveAccent},
-        {"Num.", key::KeypadDecimal},
-        {"Num/", key::KeypadDivide},
-        {"Num*", key::KeypadMultiply},
-        {"Num-", key::KeypadSubtract},
-        {"Num+", key::KeypadAdd},
-        {"NumEnter", key::KeypadEnter},
-        {"Num=", key::KeypadEqual},
-    };
-    return table;
-}
-
 } // namespace
-
-std::string KeyCaption(int key) {
-    for (auto& [caption, code] : Captions())
-        if (code == key) return caption;
-    if (key >= key::Keypad0 && key <= key::Keypad(9)) return "Num" + std::to_string(key - key::Keypad0);
-    return KeyName(key);
-}
 
 std::optional<int> KeyFromName(std::string_view name) {
     return CodeOf(Keys(), name);

@@ -11,9 +11,6 @@ namespace engine {
 // and for gamepad buttons ("A", "Start", "DpadUp", ...). Lookups ignore case.
 std::optional<int> KeyFromName(std::string_view name);
 std::string KeyName(int key);
-// What a hint beside a button prints for a key: its name, shortened where it is long ("PgUp",
-// "Num0", "RShift").
-std::string KeyCaption(int key);
 std::optional<int> GamepadButtonFromName(std::string_view name);
 std::string GamepadButtonName(int button);
 // Every key that has a name, in the order of the list in docs/controls.md.

@@ -86,8 +86,10 @@ void ShopKeysScr::ConstructionKeys(bool windowOpen) {
     const std::vector<GameObject*> entries = Entries();
     for (size_t k = 0; k < entries.size() && k < std::size(entryKeys); ++k) {
         if (GameObject* hint = ui::Child(entries[k], kEntryHint))
-            if (auto* label = hint->GetComponentInChildren<KeyHintScr>(true))
-                label->Button = keys[entryKeys[k]];
+            if (auto* label = hint->GetComponentInChildren<KeyHintScr>(true)) {
+                label->Player = kConstructionPlayer;
+                label->Action = engine::PlayerButtonTable()[static_cast<size_t>(entryKeys[k])].fileEntry;
+            }
         if (Input::GetButtonDown(keys[entryKeys[k]])) {
             Press(entries[k]);
             return;

@@ -107,8 +107,6 @@ TEST_F(Axes, EachPlayerButtonAnswersToItsKeysAndToTheGamepad) {
     backend->gamepad(0)->axes[pad::LeftTrigger] = -0.2f;
     Frame();
     EXPECT_FALSE(input.GetButton("Construct1")) << "a trigger barely pulled";
-    EXPECT_EQ(input.KeysOf("BuyTurret2"), std::vector<int>{key::End});
-    EXPECT_TRUE(input.KeysOf("Shop9").empty());
 }
 
 TEST_F(Axes, TheStateHoldsForTheWholeFrame) {

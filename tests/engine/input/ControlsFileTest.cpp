@@ -84,9 +84,6 @@ TEST_F(Controls, KeyNamesIgnoreCaseAndRoundTrip) {
     EXPECT_EQ(engine::KeyFromName("keypad0"), key::Keypad(0));
     EXPECT_EQ(engine::GamepadButtonFromName("start"), pad::Start);
     EXPECT_EQ(engine::GamepadButtonFromName("RightTrigger"), pad::RightTriggerButton);
-    EXPECT_EQ(engine::KeyCaption(key::PageUp), "PgUp");
-    EXPECT_EQ(engine::KeyCaption(key::Keypad(0)), "Num0");
-    EXPECT_EQ(engine::KeyCaption(key::Letter('Q')), "Q");
 }
 
 TEST_F(Controls, ADamagedFileIsReportedAndTheDefaultsApply) {

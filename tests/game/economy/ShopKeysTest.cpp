@@ -198,7 +198,7 @@ TEST_F(ShopKeys, TheHintsNameTheKeysAndFollowARemapping) {
     controller().BuyArray2[0] = 1;
     Tap(key::Letter('C'));
     Frames(1);
-    EXPECT_EQ(Hint(UniFind("ConstructEntry(Clone)")), "Num7") << "the first entry's key";
+    EXPECT_EQ(Hint(UniFind("ConstructEntry(Clone)")), "7") << "the first entry's key";
     Tap(key::Keypad(7));
     EXPECT_TRUE(Hero(1).CarriesPreview());
 }
