@@ -2,7 +2,8 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
                   libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
-TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool \
+                  clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 
 .PHONY: play test bench build deps-build deps-test sim-demo format

@@ -1,5 +1,11 @@
 # Shared settings for every target built from our own sources.
 
+# The block pool hands memory back by size; clang, unlike g++, leaves the sized global delete out
+# unless asked.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+endif()
+
 if(HOLDOUT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
