@@ -143,7 +143,7 @@ void MovingAvoidObject::CheckRaycastAll(std::vector<engine::RaycastHit2D>& _rays
 }
 
 bool MovingAvoidObject::IsPausedAlone() const {
-    return GeneralScr != nullptr && GeneralScr->isPaused && !GeneralScr->isMultiplayer;
+    return GeneralScr != nullptr && GeneralScr->PauseStopsPlay();
 }
 
 bool MovingAvoidObject::IsUnpushable() const {

@@ -121,7 +121,7 @@ bool ZombieScr::IsTargetableHero(size_t index) {
 }
 
 bool ZombieScr::IsPausedAlone() const {
-    return GeneralScr != nullptr && GeneralScr->isPaused && !GeneralScr->isMultiplayer;
+    return GeneralScr != nullptr && GeneralScr->PauseStopsPlay();
 }
 
 void ZombieScr::PlaySound(int index) {

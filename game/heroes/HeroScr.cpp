@@ -84,7 +84,7 @@ void HeroScr::Start() {
     DmgPowerGet = {0, 0, 0};
     GameObject* manager = world().Find("GameManager");
     _GameManagerScr = manager ? manager->GetComponent<GameManagerScr>() : nullptr;
-    if (_GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer)
+    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient())
         UniScrs::AnimAssetInit(engine::Ref<GameObject>(&gameObject()), newScin);
     HpBar = gameObject().GetComponent<HpInObjectScr>();
     if (!isBot && HpBar) HpBar->InitHp(MaxHp, Hp);
@@ -309,7 +309,7 @@ bool HeroScr::Spell(int index) const {
 }
 
 bool HeroScr::PausedOnThisDevice() const {
-    return _GeneralScr && !_GeneralScr->isMultiplayer && _GeneralScr->isPaused;
+    return _GeneralScr && _GeneralScr->PauseStopsPlay();
 }
 
 bool HeroScr::WebOnDesktop() const {

@@ -284,7 +284,7 @@ void GeneralScr::LoadGameLevelScene() {
 
 void GeneralScr::LoadSceneClient() {
     Click();
-    world().LoadScene(isMultiplayer && !isServer ? "Main_level" : "Levels_level");
+    world().LoadScene(IsTwoDeviceClient() ? "Main_level" : "Levels_level");
 }
 
 void GeneralScr::LoadSceneClientServer() {

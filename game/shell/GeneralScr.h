@@ -95,7 +95,8 @@ public:
     // A rewarded advert was watched to the end; cleared here when the reward is credited.
     bool IsReward = false;
 
-    // --- two-device play: dormant, nothing switches it on
+    // --- two-device play: single device (neither flag), server (both) or client (isMultiplayer
+    // alone). Behaviours that act by mode ask the two questions below rather than the flags.
     bool isMultiplayer = false;
     bool isServer = false;
     engine::Ref<engine::GameObject> PlayerLeftObj;
@@ -105,6 +106,13 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // This device shows another device's level: it runs no waves, deals no damage and leaves a
+    // level for the menu.
+    bool IsTwoDeviceClient() const { return isMultiplayer && !isServer; }
+    // The pause window holds heroes and zombies only when one device plays alone: in two-device
+    // play the other device goes on, so the pause stops nothing.
+    bool PauseStopsPlay() const { return isPaused && !isMultiplayer; }
 
     void PlaySound(int index);
     void PlaySoundS(const std::string& index);

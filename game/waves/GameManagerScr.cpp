@@ -164,7 +164,7 @@ void GameManagerScr::StopLevel(const std::string& problem) {
 }
 
 bool GameManagerScr::IsClient() const {
-    return _GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer;
+    return _GeneralScr && _GeneralScr->IsTwoDeviceClient();
 }
 
 int GameManagerScr::UsedSpawnPoints(int wave) const {
