@@ -18,6 +18,7 @@ HOLDOUT_REFLECT(KeyboardMenuScr) {
     type.Field("CancelButton", &KeyboardMenuScr::CancelButton);
     type.Field("Focus", &KeyboardMenuScr::Focus);
     type.Field("index", &KeyboardMenuScr::index);
+    type.Field("Columns", &KeyboardMenuScr::Columns);
 }
 
 namespace {
@@ -50,14 +51,16 @@ bool KeyboardMenuScr::CoveredByWindow() const {
 int KeyboardMenuScr::StepAsked() {
     float across = Input::GetAxis("Horizontal") + Input::GetAxis("Horizontal2");
     float down = -(Input::GetAxis("Vertical") + Input::GetAxis("Vertical2"));
-    float lean = std::fabs(across) > std::fabs(down) ? across : down;
+    const bool sideways = std::fabs(across) > std::fabs(down);
+    float lean = sideways ? across : down;
     if (std::fabs(lean) < kPush) {
         held_ = false;
         return 0;
     }
     if (held_) return 0;
     held_ = true;
-    return lean > 0 ? 1 : -1;
+    const int stride = !sideways && Columns > 0 ? Columns : 1;
+    return lean > 0 ? stride : -stride;
 }
 
 void KeyboardMenuScr::MoveFocus(int step) {

@@ -60,6 +60,8 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Field("BotObj", &GeneralScr::BotObj);
     type.Field("HeroScins", &GeneralScr::HeroScins);
     type.Field("PauseObj", &GeneralScr::PauseObj);
+    type.Field("OptionsObj", &GeneralScr::OptionsObj);
+    type.Field("FpsObj", &GeneralScr::FpsObj);
     type.Field("RateUsObj", &GeneralScr::RateUsObj);
     type.Field("Particle", &GeneralScr::Particle);
     type.Field("ParticlesObj", &GeneralScr::ParticlesObj);
@@ -82,6 +84,7 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Op("RestartLevel", &GeneralScr::RestartLevel);
     type.Op("RestartLevelClient", &GeneralScr::RestartLevelClient);
     type.Op("Pause", &GeneralScr::Pause);
+    type.Op("OpenOptions", &GeneralScr::OpenOptions);
     type.Op("GameExit", &GeneralScr::GameExit);
     type.Op("GetID", &GeneralScr::GetID);
     type.Op("SetPlayersNumber", &GeneralScr::SetPlayersNumber);
@@ -131,7 +134,7 @@ void GeneralScr::Start() {
     IsWeb = engine::Application::Get().platform() == engine::PlatformKind::Web;
     world().SetTargetFrameRate(60);
     SettingsStore& store = SettingsStore::Get();
-    IsAdsOn = store.GetInt("IsAdsOn", 1) == 1;
+    IsAdsOn = GameOptions::ReadFlag(store, GameOptions::kAdsKey, true);
     LoadStoredArray("SpellsArray", SpellsArray);
     LoadStoredArray("LevelsArray", LevelsArray);
     LoadStoredArray("WeaponsLevelsArray", WeaponsLevelsArray);
@@ -148,6 +151,26 @@ void GeneralScr::Start() {
     // Counted without a save: the next write that saves takes it along.
     store.SetInt("CountRuns", CountRuns);
     IsMobileVal = false;
+    options = GameOptions::Load(store);
+    ApplyOptions();
+}
+
+void GeneralScr::ApplyOptions() {
+    isSound = options.sound;
+    IsAdsOn = options.adsOn;
+    auto& audio = world().RequireSystem<engine::AudioSystem>();
+    audio.SetMusicVolume(static_cast<float>(options.musicVolume) / GameOptions::kMaxVolume);
+    audio.SetSoundVolume(static_cast<float>(options.soundVolume) / GameOptions::kMaxVolume);
+    if (FpsObj) FpsObj->SetActive(options.showFps);
+    // A language given on the command line holds for the run.
+    const std::string section = engine::Application::Get().languageOverridden()
+                                    ? GetLanguage()
+                                    : options.LanguageSection(GetLanguage());
+    if (section == lang_os) return;
+    lang_os = section;
+    for (ini_get* label : world().FindObjectsOfType<ini_get>(true)) label->Resfresh();
+    for (CounterScr* counter : world().FindObjectsOfType<CounterScr>(true)) counter->Relabel();
+    if (IsLevelSelection(world().activeScene().name)) PrepareLevelSelection();
 }
 
 void GeneralScr::OnDestroy() {
@@ -314,6 +337,17 @@ void GeneralScr::Pause() {
     auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
     if (WaveManagerBase* manager = LevelWaveManager(); counter && manager)
         counter->TargetNumber = static_cast<float>(manager->KilledZombies);
+}
+
+void GeneralScr::OpenOptions() {
+    Click();
+    if (!OptionsObj) {
+        engine::Log::WarningOnce("GeneralScr.OptionsObj",
+                                 "GeneralScr on '" + gameObject().name() +
+                                     "': no options window template (OptionsObj) is set");
+        return;
+    }
+    UniScrs::CreateUIObject(*OptionsObj, {0, 0, 0}, 0, {0, 0, 0});
 }
 
 bool GeneralScr::IsBetweenWaves() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "game/shell/GameOptions.h"
 #include "game/shell/IniParser2.h"
 #include "game/shell/PointGrid.h"
 #include "game/shell/WaveManagerBase.h"
@@ -43,6 +44,8 @@ public:
     std::vector<int> WeaponsLevelsArray = std::vector<int>(20);
     int CountRuns = 0;
     bool IsAdsOn = false;
+    // The player's choices of the options window, read at start (GameOptions).
+    GameOptions options;
 
     // --- constants
     std::vector<float> WeaponsDmgKoefArray{0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.3f};
@@ -85,6 +88,9 @@ public:
     engine::Ref<engine::GameObject> BotObj;
     std::vector<engine::Asset<engine::SkeletonData>> HeroScins;
     engine::Ref<engine::GameObject> PauseObj;
+    engine::Ref<engine::GameObject> OptionsObj;
+    // The frame-rate label, shown when the player asked for it.
+    engine::Ref<engine::GameObject> FpsObj;
     engine::Ref<engine::GameObject> RateUsObj;
     engine::Ref<engine::GameObject> Particle;
     std::vector<engine::Ref<engine::GameObject>> ParticlesObj;
@@ -125,6 +131,11 @@ public:
     void RestartLevel();
     void RestartLevelClient();
     void Pause();
+    // The options window, over whatever is on the screen (the menu or the pause window).
+    void OpenOptions();
+    // Brings the game in line with `options`: sound, volumes, language (texts change at once),
+    // the frame-rate label and adverts. Full screen is the platform's and is asked for apart.
+    void ApplyOptions();
     void GameExit();
     uint16_t GetID();
     static std::string GetLanguage();
