@@ -1,6 +1,8 @@
+#include "app/CheckDataCommand.h"
 #include "app/IconCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#include "app/SoakCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     holdout::AddSimCommand(app);
     holdout::AddPlayCommand(app);
     holdout::AddIconCommand(app);
+    holdout::AddCheckDataCommand(app);
+    holdout::AddSoakCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -11,6 +11,15 @@ if(HOLDOUT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz harnesses link the sanitizer build's own libraries, so those carry libFuzzer's coverage
+# hooks too; the tests and programs of that build link them without the fuzzer's main.
+if(HOLDOUT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR NOT HOLDOUT_SANITIZE)
+        message(FATAL_ERROR "HOLDOUT_FUZZ needs clang and HOLDOUT_SANITIZE")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Warnings are errors in our code only; system headers are included as SYSTEM.
 function(holdout_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -69,7 +70,10 @@ void SettingsStore::Load() {
                             "holds a value for '" + it.key() + "' that is neither a whole number nor a text";
                         break;
                     }
-                if (problem.empty()) values_ = std::move(parsed);
+                if (problem.empty()) {
+                    values_ = std::move(parsed);
+                    KeepAsideWhatDoesNotFit();
+                }
             }
         } catch (const std::exception& e) {
             problem = std::string("is damaged (") + e.what() + ")";
@@ -88,11 +92,33 @@ void SettingsStore::Load() {
                " and the game starts from its defaults");
 }
 
+// A whole number the game's integers cannot hold (a balance of 99999999999) would read as the
+// default without a word and be overwritten by the next save: it is kept as "<key>.damaged" and
+// reported once instead, as damaged stored arrays are.
+void SettingsStore::KeepAsideWhatDoesNotFit() {
+    std::vector<std::string> damaged;
+    for (auto it = values_.begin(); it != values_.end(); ++it) {
+        if (!it.value().is_number_integer()) continue;
+        bool fits = it.value().is_number_unsigned() ? it.value().get<unsigned long long>() <= INT32_MAX
+                                                    : it.value().get<long long>() >= INT32_MIN &&
+                                                          it.value().get<long long>() <= INT32_MAX;
+        if (!fits) damaged.push_back(it.key());
+    }
+    for (const std::string& key : damaged) {
+        std::string text = values_[key].dump();
+        values_[key + ".damaged"] = text;
+        values_.erase(key);
+        Log::WarningOnce("SettingsStore.damaged." + key,
+                         "settings file " + file_.string() + ": the stored \"" + key + "\" (" + text +
+                             ") does not fit a whole number of the game; it was kept as \"" + key +
+                             ".damaged\" and reads as its default");
+    }
+}
+
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_number_integer()) return defaultValue;
-    long long v = it->get<long long>();
-    return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int>(v);
+    return it->get<int>(); // what does not fit was kept aside on loading
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {

@@ -37,6 +37,7 @@ public:
 
 private:
     void Load();
+    void KeepAsideWhatDoesNotFit();
 
     std::filesystem::path file_;
     Json values_ = Json::object();

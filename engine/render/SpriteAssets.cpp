@@ -33,7 +33,7 @@ std::shared_ptr<Sprite> SpriteAssets::Build(const SpriteFile& file, const std::s
     return sprite;
 }
 
-std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
+SpriteFile SpriteAssets::ReadFile(const std::string& name) {
     const std::string file = "sprites/" + name + ".json";
     auto path = DataPaths::Get().Find(file);
     if (!path) throw std::runtime_error(file + ": no such sprite file");
@@ -45,7 +45,11 @@ std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
     } catch (const LoadError& e) {
         throw std::runtime_error(file + ": " + e.what());
     }
-    return Build(SpriteFile::Parse(json, file), name);
+    return SpriteFile::Parse(json, file);
+}
+
+std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
+    return Build(ReadFile(name), name);
 }
 
 std::shared_ptr<const Sprite> SpriteAssets::Dot() {

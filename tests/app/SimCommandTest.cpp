@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/ScratchDir.h"
 
 #include <array>
@@ -15,22 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output; // standard output and standard error
-};
+using test::RunResult;
 
 class Sim : public ::testing::Test {
 protected:
     RunResult Holdout(const std::string& args, const std::string& environment = "") {
         std::string command = environment + " " + HOLDOUT_EXECUTABLE + " " + args + " --store " +
                               (dir / "store.json").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return test::RunCommand(command);
     }
     engine::Json ReadJson(const fs::path& p) {
         std::ifstream in(p);

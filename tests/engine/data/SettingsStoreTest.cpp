@@ -59,6 +59,40 @@ TEST_F(Store, DamagedFileIsSetAsideReportedAndDefaultsUsed) {
     }
 }
 
+// A value that does not fit the game's integers is not read as the default without a word, to be
+// overwritten by the next save: it is kept aside under its own key and reported once.
+TEST_F(Store, AWholeNumberThatDoesNotFitIsKeptAsideAndReportedOnce) {
+    fs::create_directories(dir);
+    fs::path file = dir / "settings.json";
+    struct Case {
+        const char* key;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"Almazes", "99999999999"}, Case{"CountRuns", "-2147483649"},
+                          Case{"IsAdsOn", "18446744073709551615"}}) {
+        const std::string key = c.key;
+        std::ofstream(file) << "{\"" << key << "\": " << c.stored << ", \"Other\": 3}";
+        engine::Log::ClearRecent();
+        engine::SettingsStore s(file);
+        EXPECT_FALSE(s.setAside()) << "the rest of the file stays in use";
+        EXPECT_EQ(s.GetInt("Other", 0), 3);
+        EXPECT_EQ(s.GetInt(key, -7), -7) << c.stored;
+        EXPECT_EQ(s.GetString(key + ".damaged"), c.stored);
+        ASSERT_EQ(engine::Log::Recent().size(), 1u) << c.stored;
+        EXPECT_NE(engine::Log::Recent()[0].text.find("\"" + key + "\" (" + c.stored + ")"), std::string::npos)
+            << engine::Log::Recent()[0].text;
+        s.SetInt(key, 5);
+        ASSERT_TRUE(s.Save());
+        engine::SettingsStore again(file);
+        EXPECT_EQ(again.GetString(key + ".damaged"), c.stored) << "the next save keeps it";
+        EXPECT_EQ(again.GetInt(key, 0), 5);
+    }
+    std::ofstream(file) << "{\"Almazes\": 99999999999}";
+    engine::Log::ClearRecent();
+    engine::SettingsStore third(file);
+    EXPECT_TRUE(engine::Log::Recent().empty()) << "reported once a run";
+}
+
 // A child process saves in a loop; it is killed at random moments. Whatever moment the kill comes,
 // the file is either absent (before the first save) or a whole, valid store.
 TEST_F(Store, KilledInTheMiddleOfSavesNeverLeavesAHalfWrittenFile) {
