@@ -31,6 +31,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_FILE_NAME holdout_${PROJECT_VERSION}_amd64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Players get the program without its debugging information.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 # The libraries the program links, from the system's own records, and the font it writes with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-#include <vector>
 
 namespace engine {
 
@@ -70,21 +69,14 @@ void SettingsStore::Load() {
                             "holds a value for '" + it.key() + "' that is neither a whole number nor a text";
                         break;
                     }
-                if (problem.empty()) {
-                    values_ = std::move(parsed);
-                    KeepAsideWhatDoesNotFit();
-                }
+                if (problem.empty()) values_ = std::move(parsed);
             }
         } catch (const std::exception& e) {
             problem = std::string("is damaged (") + e.what() + ")";
         }
     }
     if (problem.empty()) return;
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    fs::path aside = file_;
-    aside += ".damaged-" + std::to_string(stamp);
+    fs::path aside = AsidePath();
     fs::rename(file_, aside, ec);
     if (!ec) setAside_ = aside;
     Log::Error("settings file " + file_.string() + " " + problem + "; " +
@@ -92,39 +84,46 @@ void SettingsStore::Load() {
                " and the game starts from its defaults");
 }
 
-// A whole number the game's integers cannot hold (a balance of 99999999999) would read as the
-// default without a word and be overwritten by the next save: it is kept as "<key>.damaged" and
-// reported once instead, as damaged stored arrays are.
-void SettingsStore::KeepAsideWhatDoesNotFit() {
-    std::vector<std::string> damaged;
-    for (auto it = values_.begin(); it != values_.end(); ++it) {
-        if (!it.value().is_number_integer()) continue;
-        bool fits = it.value().is_number_unsigned() ? it.value().get<unsigned long long>() <= INT32_MAX
-                                                    : it.value().get<long long>() >= INT32_MIN &&
-                                                          it.value().get<long long>() <= INT32_MAX;
-        if (!fits) damaged.push_back(it.key());
+fs::path SettingsStore::AsidePath() const {
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    fs::path aside = file_;
+    aside += ".damaged-" + std::to_string(stamp);
+    return aside;
+}
+
+void SettingsStore::Misread(const std::string& key, const char* wanted) const {
+    values_.erase(key);
+    std::error_code ec;
+    if (!setAside_ && fs::exists(file_, ec)) {
+        fs::path aside = AsidePath();
+        fs::copy_file(file_, aside, fs::copy_options::overwrite_existing, ec);
+        if (!ec) setAside_ = aside;
     }
-    for (const std::string& key : damaged) {
-        std::string text = values_[key].dump();
-        values_[key + ".damaged"] = text;
-        values_.erase(key);
-        Log::WarningOnce("SettingsStore.damaged." + key,
-                         "settings file " + file_.string() + ": the stored \"" + key + "\" (" + text +
-                             ") does not fit a whole number of the game; it was kept as \"" + key +
-                             ".damaged\" and reads as its default");
-    }
+    Log::Error("settings file " + file_.string() + " holds a value for '" + key + "' that is not " + wanted +
+               "; " +
+               (setAside_ ? "the file was kept as " + setAside_->string() : "it could not be kept aside") +
+               " and '" + key + "' starts from its default");
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int>(); // what does not fit was kept aside on loading
+    if (it == values_.end()) return defaultValue;
+    if (it->is_number_integer()) {
+        long long v = it->get<long long>();
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
+    }
+    Misread(key, "a whole number");
+    return defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_string()) return defaultValue;
-    return it->get<std::string>();
+    if (it == values_.end()) return defaultValue;
+    if (it->is_string()) return it->get<std::string>();
+    Misread(key, "a text");
+    return defaultValue;
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {

@@ -109,7 +109,7 @@ void HeroScr::BindControls() {
     JoyStickObj = world().Find("Joystick" + std::to_string(n));
     if (isBot && JoyStickObj) JoyStickObj->SetActive(false);
     if (isBot) return;
-    if (WebOnDesktop()) {
+    if (KeyboardPlay()) {
         BarricadeAcceptObj = ChildOf(JoystickChild(kDesktopPanel), kDesktopConfirm);
         SetActive(BarricadeAcceptObj.get(), false);
     }
@@ -181,22 +181,38 @@ void HeroScr::CountSlowingZombies() {
             ZombiesToSlowSpeed += 1;
 }
 
-// Steering is per frame and ignores the frame rate, as the joystick always did.
+// Steering is per frame and ignores the frame rate, as the joystick always did. A fallen hero's
+// panel says it is back next wave while the level goes on; once the level is decided no wave
+// brings it back, and the panel shows nothing.
 void HeroScr::Steer() {
     if (isDie) {
-        if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(true);
+        if (isBot) return;
+        if (LevelDecided())
+            SetActive(JoystickChild(kWaitingPanel), false);
+        else if (!Showing(JoystickChild(kWaitingPanel)))
+            ShowJoystickWaiting(true);
         return;
     }
-    if (!PausedOnThisDevice() && !isBot) {
+    if (!isBot) {
         const float h = Input::GetAxis(HorizontalAxis);
         const float v = Input::GetAxis(VerticalAxis);
         transform().SetPosition(transform().position() + Vec3{h, v, 0} * (WalkSpeed / ZombiesToSlowSpeed));
     }
-    if (!isBot && Showing(JoystickChild(kWaitingPanel))) ShowJoystickAlive();
+    if (!isBot && (Showing(JoystickChild(kWaitingPanel)) || PanelEmpty())) ShowJoystickAlive();
+}
+
+bool HeroScr::PanelEmpty() const {
+    for (int child : {kStickA, kStickB, kWaitingPanel, kDesktopPanel})
+        if (Showing(JoystickChild(child))) return false;
+    return true;
+}
+
+bool HeroScr::LevelDecided() const {
+    return _GameManagerScr && (_GameManagerScr->isWin || _GameManagerScr->isDef);
 }
 
 void HeroScr::ShowJoystickAlive() {
-    const bool desktop = WebOnDesktop();
+    const bool desktop = KeyboardPlay();
     SetActive(JoystickChild(kStickA), !desktop);
     SetActive(JoystickChild(kStickB), !desktop);
     SetActive(JoystickChild(kWaitingPanel), false);
@@ -212,7 +228,7 @@ void HeroScr::ShowJoystickWaiting(bool hideDesktopPanel) {
 
 void HeroScr::DieIfKilled() {
     if (isDie || Hp > 0) return;
-    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(WebOnDesktop());
+    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(KeyboardPlay());
     isDie = true;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), "Die", false, 1);
     if (Spell(kLegacySpell) && !DopObjects.empty() && DopObjects[0])
@@ -269,7 +285,7 @@ void HeroScr::LookForEnemies() {
 bool HeroScr::ReviveIfDue() {
     if (!isDie) return true;
     if (!_GameManagerScr) return false;
-    if (_GameManagerScr->TimeToWave < 1 || _GameManagerScr->isWin || _GameManagerScr->isDef) return false;
+    if (_GameManagerScr->TimeToWave < 1 || LevelDecided()) return false;
     isDie = false;
     Hp = MaxHp;
     return true;
@@ -308,12 +324,8 @@ bool HeroScr::Spell(int index) const {
     return _GeneralScr->SpellsArray[static_cast<size_t>(index)] == 1;
 }
 
-bool HeroScr::PausedOnThisDevice() const {
-    return _GeneralScr && _GeneralScr->PauseStopsPlay();
-}
-
-bool HeroScr::WebOnDesktop() const {
-    return _GeneralScr && _GeneralScr->IsWeb && !_GeneralScr->IsMobileVal;
+bool HeroScr::KeyboardPlay() const {
+    return _GeneralScr && _GeneralScr->IsKeyboardPlay();
 }
 
 GameObject* HeroScr::JoystickChild(int index) const {

@@ -19,9 +19,9 @@ void ZavodScr::Start() {
     Invoke("PlusAlmaz", kYieldInterval);
 }
 
-// Scheduled afresh each time rather than repeating, so a paused minute is skipped, not postponed.
+// A minute of the level's clock: the pause holds it, so a paused minute is postponed, not lost.
 void ZavodScr::PlusAlmaz() {
-    if (_GeneralScr && !_GeneralScr->isPaused) {
+    if (_GeneralScr) {
         _GeneralScr->Almazes += 1;
         engine::SettingsStore& store = engine::SettingsStore::Get();
         store.SetInt("Almazes", _GeneralScr->Almazes);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -148,8 +149,10 @@ void GeneralScr::Start() {
     CountRuns = store.GetInt("CountRuns", 1);
     if (CountRuns == 3 && !IsWeb && RateUsObj) RateUsObj->SetActive(true);
     CountRuns += 1;
-    // Counted without a save: the next write that saves takes it along.
+    // Saved at once: a run that writes nothing else would otherwise never count, and the rate-us
+    // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
+    store.Save();
     IsMobileVal = false;
     options = GameOptions::Load(store);
     ApplyOptions();
@@ -199,8 +202,24 @@ void GeneralScr::Update() {
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
         if (IsReward) ReviveHeroes();
+        PauseOnRequest();
     }
+    HoldLevelWhilePaused();
     ChooseMusic();
+}
+
+void GeneralScr::PauseOnRequest() {
+    if (!engine::Input::pauseRequested() || isPaused) return;
+    for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
+        if (!window->destroyQueued()) return;
+    Pause();
+}
+
+void GeneralScr::HoldLevelWhilePaused() {
+    if (PauseStopsPlay())
+        world().HoldLevelClock(kPauseHold);
+    else
+        world().ReleaseLevelClock(kPauseHold);
 }
 
 void GeneralScr::PayAdvertDiamonds() {
@@ -337,6 +356,9 @@ void GeneralScr::Pause() {
     auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
     if (WaveManagerBase* manager = LevelWaveManager(); counter && manager)
         counter->TargetNumber = static_cast<float>(manager->KilledZombies);
+    // The level stops at once, not from the controller's next frame.
+    isPaused = true;
+    HoldLevelWhilePaused();
 }
 
 void GeneralScr::OpenOptions() {
@@ -369,6 +391,10 @@ uint16_t GeneralScr::GetID() {
     return ++ID;
 }
 
+bool GeneralScr::IsKeyboardPlay() const {
+    return !IsMobileVal && (IsWeb || engine::Application::Get().platform() == engine::PlatformKind::Desktop);
+}
+
 std::string GeneralScr::GetLanguage() {
     return engine::Application::Get().systemLanguage() == "ru" ? "ru" : "en";
 }
@@ -382,7 +408,9 @@ void GeneralScr::SetPlayersNumber(const std::string& numb) {
     PlayersCount = *number;
 }
 
+// The pause window went with the scene it was over.
 void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
+    isPaused = false;
     if (IsLevel(scene.name)) PrepareLevel();
     if (IsLevelSelection(scene.name)) PrepareLevelSelection();
 }

@@ -116,9 +116,12 @@ public:
     // This device shows another device's level: it runs no waves, deals no damage and leaves a
     // level for the menu.
     bool IsTwoDeviceClient() const { return isMultiplayer && !isServer; }
-    // The pause window holds heroes and zombies only when one device plays alone: in two-device
-    // play the other device goes on, so the pause stops nothing.
+    // The pause window stops the level (holds its clock, kPauseHold) only when one device plays
+    // alone: in two-device play the other device goes on, so the pause stops nothing. The one
+    // place where the mode decides.
     bool PauseStopsPlay() const { return isPaused && !isMultiplayer; }
+    // The reason the pause holds the level's clock by (engine::World::HoldLevelClock).
+    static constexpr const char* kPauseHold = "pause";
 
     void PlaySound(int index);
     void PlaySoundS(const std::string& index);
@@ -140,6 +143,9 @@ public:
     uint16_t GetID();
     static std::string GetLanguage();
     bool CheckIfMobile() const { return false; }
+    // The game is played with keys and gamepads rather than by touch: the desktop program, or a
+    // web page on a desktop. The level's joysticks then show keyboard hints instead of sticks.
+    bool IsKeyboardPlay() const;
     void SetPlayersNumber(const std::string& numb);
     void LogText(const std::string&) {}
     // The Bluetooth transport is a plug-in that is not part of this build, so the two-device entry
@@ -166,6 +172,11 @@ private:
     void PayAdvertDiamonds();
     void PrepareLevelSelection();
     void ChooseMusic();
+    // Escape or a gamepad's Start opens the pause window over a level that shows no window; the
+    // pause window's own keys close it again.
+    void PauseOnRequest();
+    // Holds the level's clock exactly while the pause stops a level.
+    void HoldLevelWhilePaused();
     // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
     // until then no advert is ever ready.
     bool RewardLoaded() const { return false; }

@@ -59,38 +59,53 @@ TEST_F(Store, DamagedFileIsSetAsideReportedAndDefaultsUsed) {
     }
 }
 
-// A value that does not fit the game's integers is not read as the default without a word, to be
-// overwritten by the next save: it is kept aside under its own key and reported once.
-TEST_F(Store, AWholeNumberThatDoesNotFitIsKeptAsideAndReportedOnce) {
+// A value of the wrong kind for the key it is read as is damage too: the file is kept aside as it
+// was, said once, and that key starts from its default while the rest of the file is kept.
+TEST_F(Store, AWronglyTypedValueIsKeptAsideSaidOnceAndStartsFromItsDefault) {
     fs::create_directories(dir);
     fs::path file = dir / "settings.json";
-    struct Case {
-        const char* key;
-        const char* stored;
-    };
-    for (const Case& c : {Case{"Almazes", "99999999999"}, Case{"CountRuns", "-2147483649"},
-                          Case{"IsAdsOn", "18446744073709551615"}}) {
-        const std::string key = c.key;
-        std::ofstream(file) << "{\"" << key << "\": " << c.stored << ", \"Other\": 3}";
-        engine::Log::ClearRecent();
-        engine::SettingsStore s(file);
-        EXPECT_FALSE(s.setAside()) << "the rest of the file stays in use";
-        EXPECT_EQ(s.GetInt("Other", 0), 3);
-        EXPECT_EQ(s.GetInt(key, -7), -7) << c.stored;
-        EXPECT_EQ(s.GetString(key + ".damaged"), c.stored);
-        ASSERT_EQ(engine::Log::Recent().size(), 1u) << c.stored;
-        EXPECT_NE(engine::Log::Recent()[0].text.find("\"" + key + "\" (" + c.stored + ")"), std::string::npos)
-            << engine::Log::Recent()[0].text;
-        s.SetInt(key, 5);
-        ASSERT_TRUE(s.Save());
-        engine::SettingsStore again(file);
-        EXPECT_EQ(again.GetString(key + ".damaged"), c.stored) << "the next save keeps it";
-        EXPECT_EQ(again.GetInt(key, 0), 5);
-    }
-    std::ofstream(file) << "{\"Almazes\": 99999999999}";
+    const std::string text = R"({"Almazes": "lots", "LevelsArray": "1|0", "CountRuns": 2, "Name": 7})";
+    std::ofstream(file) << text;
     engine::Log::ClearRecent();
-    engine::SettingsStore third(file);
-    EXPECT_TRUE(engine::Log::Recent().empty()) << "reported once a run";
+    engine::SettingsStore s(file);
+    EXPECT_FALSE(s.setAside()) << "the file reads as a store";
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    ASSERT_TRUE(s.setAside());
+    EXPECT_EQ(*engine::ReadFileText(*s.setAside()), text) << "what was there is kept";
+    ASSERT_EQ(engine::Log::Recent().size(), 1u) << "said once";
+    EXPECT_NE(engine::Log::Recent()[0].text.find(file.string()), std::string::npos);
+    EXPECT_NE(engine::Log::Recent()[0].text.find("'Almazes'"), std::string::npos);
+    EXPECT_EQ(s.GetString("Name", "Ann"), "Ann") << "a number where a text belongs";
+    EXPECT_EQ(engine::Log::Recent().size(), 2u);
+    EXPECT_EQ(s.GetString("LevelsArray"), "1|0");
+    EXPECT_EQ(s.GetInt("CountRuns", 1), 2);
+    s.SetInt("Almazes", 5);
+    ASSERT_TRUE(s.Save());
+    engine::SettingsStore again(file);
+    EXPECT_EQ(again.GetInt("Almazes", 0), 5);
+    EXPECT_EQ(again.GetString("LevelsArray"), "1|0");
+    EXPECT_FALSE(again.HasKey("Name"));
+    fs::remove(*s.setAside());
+}
+
+// A stored balance beyond the game's integers is not read as 0 without a word: it is a value of the
+// wrong kind like any other.
+TEST_F(Store, AWholeNumberThatDoesNotFitIsKeptAsideAndSaidOnce) {
+    fs::create_directories(dir);
+    fs::path file = dir / "settings.json";
+    const std::string text = R"({"Almazes": 99999999999, "CountRuns": 3})";
+    std::ofstream(file) << text;
+    engine::Log::ClearRecent();
+    engine::SettingsStore s(file);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    ASSERT_TRUE(s.setAside());
+    EXPECT_EQ(*engine::ReadFileText(*s.setAside()), text);
+    ASSERT_EQ(engine::Log::Recent().size(), 1u);
+    EXPECT_NE(engine::Log::Recent()[0].text.find("'Almazes'"), std::string::npos);
+    EXPECT_EQ(s.GetInt("CountRuns", 1), 3);
+    fs::remove(*s.setAside());
 }
 
 // A child process saves in a loop; it is killed at random moments. Whatever moment the kill comes,
