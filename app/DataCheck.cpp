@@ -102,7 +102,6 @@ public:
             Check("templates/" + name + ".json", [&] { engine::TemplateStore::Get().Load(name); });
         for (const std::string& name : NamesIn("Resources", ".ini"))
             Check("Resources/" + name + ".ini", [&] { IniParser2 table(name); });
-        CheckLanguage();
         std::vector<std::string> listed;
         Check("scenes/scenes.json", [&] { listed = engine::SceneFiles::ReadSceneList(); });
         for (const std::string& name : NamesIn("scenes", ".json"))
@@ -178,23 +177,19 @@ private:
             for (const auto& child : node) UsedLanguageKeys(child, file);
     }
 
-    void CheckLanguage() {
+    // The language table's own problems are reported with the other INI tables.
+    void CheckUsedKeys() {
         std::unique_ptr<IniParser2> table;
         try {
             table = std::make_unique<IniParser2>("lang");
         } catch (const std::exception&) {
-            return; // reported with the other INI tables
+            return;
         }
-        languageTable_ = std::move(table);
-    }
-
-    void CheckUsedKeys() {
-        if (!languageTable_) return;
         auto path = engine::DataPaths::Get().FindWithExtensions("Resources/lang", kIniExtensions);
         for (const char* key : kKeysTheCodeReads) used_.insert({key, ""});
         for (const auto& [number, file] : used_)
             for (const char* language : kLanguages)
-                if (!languageTable_->GetSetting(language, "val" + number)) {
+                if (!table->GetSetting(language, "val" + number)) {
                     std::string where = file.empty() ? "the game" : "the scene " + file;
                     ReportAt(*path,
                              "[" + std::string(language) + "] has no key \"val" + number + "\", which " +
@@ -235,7 +230,6 @@ private:
     std::vector<DataProblem> problems_;
     std::set<std::string> seen_;
     std::set<std::pair<std::string, std::string>> used_; // language key number, the scene using it
-    std::unique_ptr<IniParser2> languageTable_;
 };
 } // namespace
 
