@@ -1,3 +1,4 @@
+#include "app/BalanceCommand.h"
 #include "app/CheckDataCommand.h"
 #include "app/IconCommand.h"
 #include "app/PlayCommand.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     holdout::AddIconCommand(app);
     holdout::AddCheckDataCommand(app);
     holdout::AddSoakCommand(app);
+    holdout::AddBalanceCommand(app);
     if (auto problem = FirstWordProblem(app, argc, argv)) {
         std::fprintf(stderr, "holdout: %s (see holdout --help)\n", problem->c_str());
         return 2;

@@ -1,4 +1,4 @@
-#include "tests/support/RunCommand.h"
+#include "tests/support/HoldoutRun.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 
 namespace {
 
+// Paths outside the working directory are printed in full, as these are.
 test::RunResult CheckData(const std::string& args) {
-    return test::RunCommand(std::string("cd ") + HOLDOUT_SOURCE_DIR + " && " + HOLDOUT_EXECUTABLE +
-                            " check-data " + args);
+    return test::RunHoldout("check-data " + args);
 }
 
 TEST(CheckData, ThePackagedDataIsClean) {
@@ -20,9 +20,9 @@ TEST(CheckData, ThePackagedDataIsClean) {
 // Each kind of mistake a designer makes, laid over the packaged data, comes out as one line
 // naming the file and the line to look at.
 TEST(CheckData, EachProblemIsOneLineNamingFileAndLine) {
-    test::RunResult r = CheckData("tests/fixtures/check-data");
+    test::RunResult r = CheckData(HOLDOUT_SOURCE_DIR "/tests/fixtures/check-data");
     EXPECT_EQ(r.exitCode, 1);
-    const std::string dir = "tests/fixtures/check-data/";
+    const std::string dir = HOLDOUT_SOURCE_DIR "/tests/fixtures/check-data/";
     const std::string expected[] = {
         dir + "sprites/Big.json:4: not valid JSON at line 4, column 50 (number overflow parsing '1e309')\n",
         dir + "sounds/BadS.json:3: layers[0].wave: unknown wave \"sqare\"",
@@ -32,7 +32,8 @@ TEST(CheckData, EachProblemIsOneLineNamingFileAndLine) {
               "once\n",
         dir +
             "scenes/Bad2_Game_level.json:7: This level cannot start: wave table \"BadWaves\": a wave uses 3",
-        std::string("assets/Resources/lang.ini:1: [en] has no key \"val9999\", which the scene ") +
+        std::string(HOLDOUT_SOURCE_DIR
+                    "/assets/Resources/lang.ini:1: [en] has no key \"val9999\", which the scene ") +
             "scenes/LabelScene.json shows\n",
     };
     for (const std::string& line : expected)

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/toolkit/ExecuteScriptScr.h"
 #include "tests/game/waves/WavesWorld.h"
-#include "tests/support/RunCommand.h"
+#include "tests/support/HoldoutRun.h"
 
 #include <array>
 #include <cstdio>
@@ -117,11 +117,11 @@ TEST_F(BadWaveData, StopsTheLevelWithAMessageNamingTheTableAndTheProblem) {
 TEST_F(BadWaveData, SimExitsWithTheMessageOnABrokenTableAndRunsAGoodOne) {
     WriteLevel("Broken_Game_level", R"("WavesFileName": "NoSuchWaves")");
     auto run = [&](const std::string& scene) {
-        std::string command =
-            std::string(HOLDOUT_EXECUTABLE) + " sim --scene " + scene + " --seconds 3 --data " +
-            HOLDOUT_SOURCE_DIR "/tests/fixtures --data " HOLDOUT_SOURCE_DIR "/tests/fixtures/shell --data " +
-            scratch.string() + " --store " + (scratch / "store.json").string() + " 2>&1";
-        test::RunResult result = test::RunCommand(command);
+        test::RunResult result =
+            test::RunHoldout("sim --scene " + scene +
+                             " --seconds 3 --data " HOLDOUT_SOURCE_DIR
+                             "/tests/fixtures --data " HOLDOUT_SOURCE_DIR "/tests/fixtures/shell --data " +
+                             scratch.string() + " --store " + (scratch / "store.json").string());
         return std::pair{result.exitCode, result.output};
     };
     auto [code, output] = run("Broken_Game_level");

@@ -8,12 +8,14 @@
 namespace test {
 
 struct RunResult {
-    int exitCode; // -1 when the command did not exit by itself
-    std::string output;
+    int exitCode;
+    std::string output; // standard output and standard error
 };
 
-// Runs a shell command and collects what it prints on standard output (add "2>&1" for errors).
-inline RunResult RunCommand(const std::string& command) {
+// Runs the holdout executable with `args` (after `environment`, for example "env LANG=ru_RU") and
+// gathers what it prints.
+inline RunResult RunHoldout(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + HOLDOUT_EXECUTABLE + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
