@@ -13,7 +13,7 @@ TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersKeys) {
     ASSERT_TRUE(shot) << error;
     ASSERT_EQ(shot->width, 1280);
     // The sky runs from night blue at the top to a warm glow over the roofs.
-    test::Pixel high = shot->At(460, 40), low = shot->At(420, 230);
+    test::Pixel high = shot->At(460, 40), low = shot->At(420, 200);
     EXPECT_GT(high.b, high.r + 20) << high.r << "," << high.g << "," << high.b;
     EXPECT_GT(low.r, low.b + 40) << low.r << "," << low.g << "," << low.b;
     // Low on the screen: grey asphalt.
