@@ -60,11 +60,6 @@ bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
 int RunPlay(PlayOptions o) {
     std::signal(SIGINT, AskToClose);
     std::signal(SIGTERM, AskToClose);
-    for (auto& entry : o.session.settings)
-        if (auto error = ApplySetting(entry)) {
-            engine::Log::Error(*error);
-            return 2;
-        }
     if (o.screenshot && !o.frames) {
         engine::Log::Error("--screenshot needs --frames N");
         return 2;
@@ -79,6 +74,12 @@ int RunPlay(PlayOptions o) {
     engine::Graphics::SetDevice(&backend->device());
     engine::Graphics::SetScreenSize(backend->framebufferSize());
     Session session(o.session); // after the window: the world's textures go before the context does
+    // After the session has chosen the store, which it reads afresh from its file.
+    for (auto& entry : o.session.settings)
+        if (auto error = ApplySetting(entry)) {
+            engine::Log::Error(*error);
+            return 2;
+        }
     engine::World& world = session.world();
     // Devices before the first scene, so what it starts is heard and its first frame reads the keys.
     // Without a sound device the game plays on silently (one warning says so).
