@@ -17,6 +17,7 @@ constexpr float kNoPushDistance = 1e-5f;
 } // namespace
 
 void EnemyBoomScr::BoomDamage() {
+    FindController();
     HurtItems();
     HurtHeroes();
     ShakeAndSound();

@@ -237,8 +237,15 @@ void HeroScr::ShowAmmoLabel() {
         {here.x, here.y + (Hp < MaxHp ? kLabelAboveBar : kLabelAboveHead), here.z});
 }
 
+// An emptied weapon that has rounds in reserve is reloaded through the weapon check and kept in
+// hand meanwhile; only a weapon with nothing left to load gives way to a full Revolver. (Giving
+// way at once left the reserve, the ammunition bought for it and the reload spells unreachable.)
 void HeroScr::FallBackToRevolver() {
     if (Weapon <= kRevolver || WeaponClipAmmo[Weapon - 1] >= 1) return;
+    if (WeaponAmmo[Weapon - 1] > 0) {
+        CheckWeaponImageObj();
+        return;
+    }
     WeaponClipAmmo[0] = WeaponClipMaxAmmo[0];
     SelectWeapon(kRevolver);
 }
