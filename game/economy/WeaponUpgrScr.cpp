@@ -37,7 +37,7 @@ constexpr int kFirstStar = 1;
 constexpr int kBuyChild = 6;
 constexpr int kDamageChild = 8;
 // The word before the damage bonus.
-const char* const kDamageText = "154";
+const char* const kDamageText = "174";
 const engine::Color kUnaffordable{1, 0, 0, 1};
 const engine::Color kAffordable{1, 1, 1, 1};
 
