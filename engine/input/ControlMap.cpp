@@ -94,10 +94,10 @@ ControlMap ControlMap::Defaults() {
     m.PadButtons(B::BuyTurret) = m.PadButtons(B::ThirdEntry) = {pad::RightBumper};
     m.PadButtons(B::BuyFactory) = m.PadButtons(B::FirstStock) = {pad::RightTriggerButton};
     m.PadButtons(B::SecondStock) = {pad::Y};
-    m.PadButtons(B::ThirdStock) = {pad::Back};
-    m.PadButtons(B::BuyAmmo) = {pad::Back};
+    m.PadButtons(B::ThirdStock) = {pad::RightThumb};
+    m.PadButtons(B::BuyAmmo) = {pad::RightThumb};
     m.PadButtons(B::Construct) = {pad::LeftTriggerButton};
-    m.padPause = {pad::Start};
+    m.padPause = {pad::Start, pad::Back};
     return m;
 }
 

@@ -66,7 +66,7 @@ struct ControlMap {
 
     // Player 1 WASD + E, player 2 the arrows + Enter, player 3 IJKL + O, player 4 keypad 8456 + 0,
     // with the shop and construction keys of docs/controls.md; Escape pauses; on a gamepad A builds
-    // and Start pauses.
+    // and Start or Back pauses (and goes back in a menu).
     static ControlMap Defaults();
 };
 

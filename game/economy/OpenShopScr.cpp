@@ -8,6 +8,7 @@
 #include "game/economy/PurchaseUi.h"
 #include "game/heroes/HeroScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 
 namespace holdout {
@@ -129,7 +130,7 @@ void OpenShopScr::ConstructCancel() {
 
 int OpenShopScr::KindToBuild(int picked) {
     FakeConstructIndex = picked;
-    if (_GeneralScr && _GeneralScr->HasSpell(kSteelLuckSpell) && UniScrs::RandomChance(kSteelLuckPercent))
+    if (_GeneralScr && _GeneralScr->HasSpell(spell::LuckyBuild) && UniScrs::RandomChance(kSteelLuckPercent))
         FakeConstructIndex = kSteelKind;
     return FakeConstructIndex;
 }

@@ -17,8 +17,7 @@ class HeroScr;
 // whichever control built it.
 class OpenShopScr : public PreviewOwner {
 public:
-    // The spell that sometimes builds the steel barricade whatever kind was picked.
-    static constexpr int kSteelLuckSpell = 14;
+    // The chance that spell 14 (spell::LuckyBuild) builds the steel barricade whatever was picked.
     static constexpr float kSteelLuckPercent = 15;
     static constexpr int kSteelKind = 2;
     // The barricade kinds the window lists.

@@ -2,6 +2,7 @@
 // there hands the hero a preview, and only a built preview takes its unit of stock.
 #include "engine/ui/RectTransform.h"
 #include "game/economy/ConstrBtScr.h"
+#include "game/shell/Spells.h"
 #include "tests/game/economy/ShopWorld.h"
 
 namespace holdout {
@@ -95,7 +96,7 @@ TEST_F(ConstructionMode, PickingAndCancellingLeaveTheStock) {
 // With spell 14 about 15 % of the confirms build the steel barricade; every confirm still takes
 // one unit of the kind picked.
 TEST_F(ConstructionMode, TheSteelLuckSpellSometimesBuildsSteelButTakesThePickedKind) {
-    controller().SpellsArray[OpenShopScr::kSteelLuckSpell] = 1;
+    controller().SpellsArray[spell::LuckyBuild] = 1;
     constexpr int kConfirms = 200;
     controller().BuyArray2[0] = kConfirms;
     int steel = 0;
