@@ -3,9 +3,13 @@
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
                   libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool
+# The web build (Debian's Emscripten runs on node; fonttools cuts the font down) and its tests in
+# a real browser, driven by npm's playwright-core (tests/web/package.json).
+WEB_PACKAGES   := emscripten fonttools nodejs
+BROWSER_PACKAGES := chromium
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps-build deps-test sim-demo format
+.PHONY: play test bench build web serve-web test-web deps-build deps-test deps-web deps-browser sim-demo format
 
 play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
@@ -24,6 +28,12 @@ test: deps-build deps-test
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	@$(MAKE) --no-print-directory test-web
+
+# The browser tests and the node run of `holdout sim` (against the native build's), on the one web build.
+test-web: web deps-browser
+	@scripts/ensure-node-modules tests/web
+	node --test-reporter=spec tests/web/browser.test.mjs
 
 bench: deps-build deps-test build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && HOLDOUT_DATA=$(CURDIR)/assets "$$b"; done
@@ -32,11 +42,26 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
+# build/web: index.html, holdout.js, holdout.wasm and holdout.data.
+web: deps-build deps-web
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The page on this machine only, for a person to open in a browser.
+serve-web: web
+	node web/serve.mjs build/web $(or $(PORT),8080)
+
 deps-build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
 
 deps-test:
 	@scripts/ensure-packages $(TEST_PACKAGES)
+
+deps-web:
+	@scripts/ensure-packages $(WEB_PACKAGES)
+
+deps-browser:
+	@scripts/ensure-packages $(BROWSER_PACKAGES)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

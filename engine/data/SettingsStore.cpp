@@ -133,6 +133,7 @@ bool SettingsStore::Save() {
         return false;
     }
     SyncDirectory(dir);
+    if (savedHandler_) savedHandler_();
     return true;
 }
 

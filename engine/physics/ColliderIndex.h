@@ -193,11 +193,14 @@ private:
     // The colliders whose bounds meet `box` and pass `accept(minX, minY, maxX, maxY)`: the stretch
     // of the sweep order that can reach the box, then the wide ones.
     template <class Accept, class Visit> void Scan(const Aabb2D& box, Accept&& accept, Visit&& visit) const {
-        for (size_t k = FirstFrom(box.minX - widest_); k < minX_.size() && minX_[k] <= box.maxX; ++k)
-            if ((maxX_[k] >= box.minX) & (minY_[k] <= box.maxY) & (box.minY <= maxY_[k]) &
-                    !Wide(minX_[k], maxX_[k]) &&
-                accept(minX_[k], minY_[k], maxX_[k], maxY_[k]))
-                visit(slots_[order_[k]]);
+        for (size_t k = FirstFrom(box.minX - widest_); k < minX_.size() && minX_[k] <= box.maxX; ++k) {
+            // The four cheap tests are joined with & on purpose, without a branch each (as whole
+            // numbers: clang warns of & between truth values).
+            const int meets =
+                static_cast<int>(maxX_[k] >= box.minX) & static_cast<int>(minY_[k] <= box.maxY) &
+                static_cast<int>(box.minY <= maxY_[k]) & static_cast<int>(!Wide(minX_[k], maxX_[k]));
+            if (meets && accept(minX_[k], minY_[k], maxX_[k], maxY_[k])) visit(slots_[order_[k]]);
+        }
         for (uint32_t slot : wide_) {
             const Aabb2D& b = slots_[slot].bounds;
             if (b.Overlaps(box) && accept(b.minX, b.minY, b.maxX, b.maxY)) visit(slots_[slot]);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/platform/Backend.h"
+#include "engine/platform/GameWindow.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 struct GLFWwindow;
@@ -11,20 +10,10 @@ struct GLFWwindow;
 namespace engine {
 
 class GlesDevice;
-class InputBackend;
-
-struct WindowOptions {
-    std::string title = "Holdout";
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    bool vsync = true;
-    bool visible = true;
-};
 
 // A resizable GLFW window with an OpenGL ES 2.0 context. F11 switches between a window and the
 // whole monitor.
-class DesktopBackend final : public Backend {
+class DesktopBackend final : public GameWindow {
 public:
     // Nothing, with the reason in `error`, when no window can be opened (no display).
     static std::unique_ptr<DesktopBackend> Open(const WindowOptions& options, std::string& error);
@@ -36,9 +25,9 @@ public:
     void Present() override;
     double Now() const override;
 
-    void ToggleFullscreen();
-    // The window's keys, mouse and gamepads, for the input module.
-    std::shared_ptr<InputBackend> input() const;
+    void ToggleFullscreen() override;
+    std::shared_ptr<InputBackend> input() const override;
+    void Run(std::function<bool()> frame, std::function<int()> framesPerSecond) override;
 
 private:
     DesktopBackend() = default;
