@@ -2,14 +2,17 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
                   libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
-TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool dpkg-dev
+# dpkg-shlibdeps (dpkg-dev) works out the package's library dependencies.
+PACKAGE_PACKAGES := dpkg-dev
 # The web build (Debian's Emscripten runs on node; fonttools cuts the font down) and its tests in
 # a real browser, driven by npm's playwright-core (tests/web/package.json).
 WEB_PACKAGES   := emscripten fonttools nodejs
 BROWSER_PACKAGES := chromium
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build web serve-web test-web deps-build deps-test deps-web deps-browser sim-demo format
+.PHONY: play test bench build install package web serve-web test-web deps-build deps-test deps-package \
+        deps-web deps-browser sim-demo format
 
 play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
@@ -51,6 +54,16 @@ web: deps-build deps-web
 serve-web: web
 	node web/serve.mjs build/web $(or $(PORT),8080)
 
+# Installs the game under PREFIX (default /usr/local): the program, its data, a desktop entry and
+# an icon. `make install PREFIX=$HOME/.local` installs for one user.
+PREFIX ?= /usr/local
+install: deps-build build
+	cmake --install build/default --prefix $(PREFIX)
+
+# A Debian package of the same installation, in build/default/package/.
+package: deps-build deps-package build
+	cd build/default && cpack -G DEB
+
 deps-build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
 
@@ -62,6 +75,9 @@ deps-web:
 
 deps-browser:
 	@scripts/ensure-packages $(BROWSER_PACKAGES)
+
+deps-package:
+	@scripts/ensure-packages $(PACKAGE_PACKAGES)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,9 +1,12 @@
 #include "app/PlayCommand.h"
 
+#include "app/AppIcon.h"
 #include "app/Session.h"
+#include "app/WindowMemory.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/FrameLoop.h"
@@ -37,9 +40,12 @@ struct PlayOptions {
     std::optional<std::string> scene;
     std::optional<long long> frames;
     std::optional<std::string> screenshot;
-    engine::WindowOptions window;
+    std::optional<int> width, height;
+    bool fullscreen = false;
     bool noVsync = false;
 };
+
+constexpr int kIconSize = 64;
 
 bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
     engine::ScreenSize size = backend.framebufferSize();
@@ -55,6 +61,26 @@ bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
     return true;
 }
 
+// The window as the player left it last time, unless the command line says otherwise; a fixed
+// run for a screenshot always gets a window of its own size.
+engine::WindowOptions ChooseWindow(const PlayOptions& o) {
+    engine::WindowOptions window;
+    if (!o.frames) WindowMemory::Recall(window);
+    if (o.width || o.height) window.geometry.x.reset(), window.geometry.y.reset();
+    if (o.width) window.geometry.width = *o.width;
+    if (o.height) window.geometry.height = *o.height;
+    window.fullscreen = window.fullscreen || o.fullscreen;
+    window.vsync = !o.noVsync;
+    std::string error;
+    if (auto icon = PaintAppIcon(kIconSize, error)) {
+        window.iconSize = kIconSize;
+        window.iconRgba = std::move(*icon);
+    } else {
+        engine::Log::Warning("the window has no icon: " + error);
+    }
+    return window;
+}
+
 // Everything the frames use. The frame function owns it: in the browser, Run returns at once and
 // the page goes on calling frames after the command has returned.
 struct Game {
@@ -63,22 +89,27 @@ struct Game {
     bool saved = true;
 };
 
+// The time since the last frame, at most a tenth of a second: a frame held up (a window being
+// dragged, a tab in the background) does not throw everything forward at once.
+float FrameTime(engine::GameWindow& window, double& previous) {
+    double now = window.Now();
+    float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
+    previous = now;
+    return dt;
+}
+
 int RunPlay(PlayOptions o) {
     std::signal(SIGINT, AskToClose);
     std::signal(SIGTERM, AskToClose);
-    for (auto& entry : o.session.settings)
-        if (auto error = ApplySetting(entry)) {
-            engine::Log::Error(*error);
-            return 2;
-        }
     if (o.screenshot && !o.frames) {
         engine::Log::Error("--screenshot needs --frames N");
         return 2;
     }
-    o.window.vsync = !o.noVsync;
+    // The store holds the window's last place, read before the window opens.
+    if (o.session.storeFile) engine::SettingsStore::Get().SetFile(*o.session.storeFile);
     std::string error;
     auto game = std::make_shared<Game>();
-    game->window = engine::GameWindow::Open(o.window, error);
+    game->window = engine::GameWindow::Open(ChooseWindow(o), error);
     if (!game->window) {
         std::fprintf(stderr, "holdout play: %s\n", error.c_str());
         return 1;
@@ -87,6 +118,11 @@ int RunPlay(PlayOptions o) {
     engine::Graphics::SetDevice(&window.device());
     engine::Graphics::SetScreenSize(window.framebufferSize());
     game->session = std::make_unique<Session>(o.session);
+    for (auto& entry : o.session.settings)
+        if (auto failure = ApplySetting(entry)) {
+            engine::Log::Error(*failure);
+            return 2;
+        }
     engine::World& world = game->session->world();
     // Devices before the first scene, so what it starts is heard and its first frame reads the keys.
     // Without a sound device the game plays on silently (one warning says so).
@@ -116,11 +152,12 @@ int RunPlay(PlayOptions o) {
     double previous = window.Now();
     window.Run(
         [game, previous]() mutable {
-            if (!KeepPlaying()) return false;
-            double now = game->window->Now();
-            float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
-            previous = now;
-            return engine::FrameLoop::RunFrame(game->session->world(), *game->window, dt);
+            if (KeepPlaying() && engine::FrameLoop::RunFrame(game->session->world(), *game->window,
+                                                             FrameTime(*game->window, previous)))
+                return true;
+            // The game ends (never in a browser page, which cannot close itself).
+            WindowMemory::Remember(game->window->geometry(), game->window->fullscreen());
+            return false;
         },
         [game] { return std::max(1, game->session->world().time().targetFrameRate); });
     return 0;
@@ -135,11 +172,11 @@ void AddPlayCommand(CLI::App& app) {
     play->add_option("--frames", options->frames, "Draw this many frames at a fixed frame time, then exit")
         ->check(CLI::PositiveNumber);
     play->add_option("--screenshot", options->screenshot, "With --frames: save the last frame as a PNG file");
-    play->add_option("--width", options->window.width, "Window width in pixels (default 1280)")
+    play->add_option("--width", options->width, "Window width in pixels (default: as last time, or 1280)")
         ->check(CLI::Range(64, 8192));
-    play->add_option("--height", options->window.height, "Window height in pixels (default 720)")
+    play->add_option("--height", options->height, "Window height in pixels (default: as last time, or 720)")
         ->check(CLI::Range(64, 8192));
-    play->add_flag("--fullscreen", options->window.fullscreen, "Start on the whole screen (F11 toggles)");
+    play->add_flag("--fullscreen", options->fullscreen, "Start on the whole screen (F11 toggles)");
     play->add_flag("--no-vsync", options->noVsync, "Do not wait for the display's refresh");
     AddSessionOptions(*play, options->session);
     play->callback([options] {

@@ -19,7 +19,7 @@ bool FrameLoop::RunFrame(World& world, Backend& backend, float deltaTime,
     if (!backend.PollEvents()) return false;
     gLastWorld = &world;
     Graphics::SetDevice(&backend.device());
-    Graphics::SetScreenSize(backend.framebufferSize());
+    Graphics::SetScreenSize(backend.pictureSize());
     world.Frame(deltaTime);
     if (beforePresent) beforePresent();
     backend.Present();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Letterbox.h"
 #include "engine/render/GpuDevice.h"
 
 #include <string>
@@ -30,6 +31,10 @@ public:
                        const uint16_t* indices, size_t indexCount) override;
     bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) override;
 
+    // The window's framebuffer and the letterboxed part of it the picture is drawn in: the rest
+    // is cleared black each frame.
+    void SetPictureArea(int framebufferWidth, int framebufferHeight, PictureArea picture);
+
 private:
     void Build();
 
@@ -39,6 +44,8 @@ private:
     int positionAttrib_ = -1, uvAttrib_ = -1, colorAttrib_ = -1;
     std::string error_;
     uint64_t generation_ = 0;
+    int framebufferWidth_ = 0, framebufferHeight_ = 0;
+    PictureArea picture_;
 };
 
 } // namespace engine

@@ -120,10 +120,6 @@ bool ZombieScr::IsTargetableHero(size_t index) {
     return replica && replica->type() && replica->type()->ReadFieldText(*replica, "isDie") == "false";
 }
 
-bool ZombieScr::IsPausedAlone() const {
-    return GeneralScr != nullptr && GeneralScr->isPaused && !GeneralScr->isMultiplayer;
-}
-
 void ZombieScr::PlaySound(int index) {
     if (GeneralScr != nullptr) GeneralScr->PlaySound(index);
 }
@@ -222,7 +218,7 @@ void ZombieScr::UpdateMe() {
     Timer += 1;
     target = GetTarget();
     if (_MovingAvoidObject) _MovingAvoidObject->target = target;
-    if (target == nullptr || IsPausedAlone()) {
+    if (target == nullptr) {
         if (UniScrs::GetAnimName(Figure()) != IdleAnim) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     } else {
         Vec3 own = Me->position();
@@ -317,7 +313,6 @@ void ZombieScr::Die() {
 // --- the skeleton's events
 
 void ZombieScr::HandleAnimationStateEvent(engine::TrackEntry&, const engine::Event& e) {
-    if (IsPausedAlone()) return;
     if (eventData != nullptr && e.data == eventData) Attack();
     if (e.name() == kAttackEvent && UniScrs::GetAnimName(Self()) == SpellAnim) Cast();
 }

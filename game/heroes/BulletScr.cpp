@@ -188,7 +188,7 @@ GeneralScr* BulletScr::Controller() const {
 
 bool BulletScr::IsClient() const {
     const GeneralScr* general = Controller();
-    return general && general->isMultiplayer && !general->isServer;
+    return general && general->IsTwoDeviceClient();
 }
 
 HOLDOUT_REFLECT(BulletScr) {

@@ -8,7 +8,7 @@ namespace holdout {
 
 void HeroBoomScr::BoomDamage() {
     // A client only shows the zombies: the server's own explosion deals the damage.
-    if (_GeneralScr && (!_GeneralScr->isMultiplayer || _GeneralScr->isServer)) {
+    if (_GeneralScr && !_GeneralScr->IsTwoDeviceClient()) {
         for (const auto& node : _GeneralScr->FindedZombies) {
             if (!node || !Hits(node->position())) continue;
             auto* zombie = node->gameObject().GetComponent<ZombieScr>();

@@ -89,7 +89,7 @@ void HeroScr::KeepWeaponTable() {
 }
 
 void HeroScr::Shoot() {
-    if (isDie || Reloading || PausedOnThisDevice()) return;
+    if (isDie || Reloading) return;
     if (!CheckAmmo()) return;
     FakeWeapon = Weapon;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), AnimName[Weapon - 1], false, 1);

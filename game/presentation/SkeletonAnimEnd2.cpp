@@ -17,7 +17,7 @@ void SkeletonAnimEnd2::Start() {
 }
 
 bool SkeletonAnimEnd2::OnClient() const {
-    return _GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer;
+    return _GeneralScr && _GeneralScr->IsTwoDeviceClient();
 }
 
 void SkeletonAnimEnd2::Update() {

@@ -164,7 +164,7 @@ void GameManagerScr::StopLevel(const std::string& problem) {
 }
 
 bool GameManagerScr::IsClient() const {
-    return _GeneralScr && _GeneralScr->isMultiplayer && !_GeneralScr->isServer;
+    return _GeneralScr && _GeneralScr->IsTwoDeviceClient();
 }
 
 int GameManagerScr::UsedSpawnPoints(int wave) const {
@@ -322,7 +322,6 @@ void GameManagerScr::DropBoxEvent() {
     Invoke("DropBoxEvent", world().random().Range(5.0f, 8.0f));
     GoodDropBoxes.clear();
     GoodDropBoxesChance.clear();
-    if (_GeneralScr && _GeneralScr->isPaused) return;
     for (const DropboxStruct& box : DropBoxesList) {
         if (!box.DropBxObj || box.BeginWave > CurrentWave || CurrentWave > box.EndWave) continue;
         GoodDropBoxes.push_back(box);

@@ -21,12 +21,10 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kStage = "#stage";
 
-// A browser opens only web addresses, in a tab of their own that cannot reach back to the game.
-EM_JS(void, OpenInNewTab, (const char* address), {
-    var url = UTF8ToString(address);
-    var scheme = url.slice(0, url.indexOf(":") + 1).toLowerCase();
-    if (scheme == "http:" || scheme == "https:") window.open(url, "_blank", "noopener");
-});
+// In a tab of its own that cannot reach back to the game (the application lets only web
+// addresses through).
+EM_JS(void, OpenInNewTab, (const char* address),
+      { window.open(UTF8ToString(address), "_blank", "noopener"); });
 
 // The stored progress lives in memory while the page runs; user-data.js copies it to the
 // browser's storage.
@@ -98,9 +96,15 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
     // drawing to nothing.
     emscripten_set_webglcontextlost_callback(kCanvas, backend.get(), EM_TRUE, OnContextEvent);
     emscripten_set_webglcontextrestored_callback(kCanvas, backend.get(), EM_TRUE, OnContextEvent);
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, backend.get(), EM_TRUE,
+                                             OnFullscreenChange);
     Application& app = Application::Get();
     app.SetPlatform(PlatformKind::Web);
     app.SetUrlHandler([](const std::string& url) { OpenInNewTab(url.c_str()); });
+    WebBackend* self = backend.get();
+    app.SetFullScreenHandler([self](bool on) { self->SetFullscreen(on); });
+    // A wish for the whole screen kept from last time waits for the player's first key or click.
+    if (o.fullscreen) backend->SetFullscreen(true);
     SettingsStore::Get().SetSavedHandler(WriteBackUserData);
     backend->FitCanvas();
     return backend;
@@ -110,8 +114,10 @@ WebBackend::~WebBackend() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, nullptr);
     emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
     SettingsStore::Get().SetSavedHandler(nullptr);
     Application::Get().SetUrlHandler(nullptr);
+    Application::Get().SetFullScreenHandler(nullptr);
     if (device_ && &Graphics::device() == device_.get()) Graphics::SetDevice(nullptr);
     input_.reset();
     device_.reset();
@@ -177,14 +183,38 @@ std::shared_ptr<InputBackend> WebBackend::input() const {
 }
 
 void WebBackend::ToggleFullscreen() {
+    SetFullscreen(!fullscreen());
+}
+
+bool WebBackend::fullscreen() const {
     EmscriptenFullscreenChangeEvent status;
-    if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen) {
+    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+}
+
+void WebBackend::SetFullscreen(bool on) {
+    if (on == fullscreen()) {
+        Application::Get().NoteFullScreen(on);
+        return;
+    }
+    if (!on) {
         emscripten_exit_fullscreen();
         return;
     }
     // A browser grants full screen only while it handles a key or a click; a request made during
     // a frame (a button of the options window) waits for the player's next key or click.
     emscripten_request_fullscreen(kStage, EM_TRUE);
+}
+
+// The browser has its own ways in and out of full screen (Escape, its menu): the application
+// hears of each change.
+int WebBackend::OnFullscreenChange(int, const EmscriptenFullscreenChangeEvent* event, void*) {
+    Application::Get().NoteFullScreen(event->isFullscreen);
+    return EM_FALSE;
+}
+
+// A page has no place on the screen of its own; its canvas is the size the page gives it.
+WindowGeometry WebBackend::geometry() const {
+    return {std::nullopt, std::nullopt, size_.width, size_.height};
 }
 
 void WebBackend::Run(std::function<bool()> frame, std::function<int()>) {

@@ -209,12 +209,14 @@ TEST_F(HeroWeapons, ChangeWeaponPicksTheNextOwnedWeaponOrTheRevolver) {
 
 TEST_F(HeroWeapons, WhilePausedNoShotIsFiredAndNoRoundSpentThoughAZombieIsInSight) {
     Start();
-    world->CreateObject("WindowPauseObj(Clone)");
+    engine::GameObject* pause = world->CreateObject("WindowPauseObj(Clone)");
     Zombie(position().x + 200, position().y);
     Seconds(2);
-    EXPECT_TRUE(hero().IsSeeEnemy);
     EXPECT_TRUE(Bullets().empty());
     EXPECT_EQ(hero().WeaponClipAmmo[0], 12);
+    world->Destroy(pause);
+    Seconds(0.2f);
+    EXPECT_EQ(hero().WeaponClipAmmo[0], 11) << "the first shot once the pause is over";
 }
 
 TEST_F(HeroWeapons, AZombieInSightIsShotAboutOncePerFireInterval) {
