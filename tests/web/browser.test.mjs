@@ -246,17 +246,31 @@ describe('the web page', () => {
 
   test('takes taps of several fingers', async () => {
     const { context, page, problems } = await openGame({ hasTouch: true });
-    const cdp = await context.newCDPSession(page);
     const play = await pagePoint(page, 'Canvas/PlayBt');
-    const elsewhere = { x: 100, y: 600, id: 1 };
-    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-    // One finger rests on the ground while a second taps PLAY, both between two frames.
-    await touch('touchStart', [elsewhere]);
+    await page.evaluate(() => {
+      const canvas = Module.canvas;
+      window.finger = (id, x, y) => new Touch({ identifier: id, target: canvas, clientX: x, clientY: y });
+      window.touch = (type, changed, down) =>
+        canvas.dispatchEvent(new TouchEvent(type, { changedTouches: changed, touches: down, targetTouches: down, bubbles: true, cancelable: true }));
+    });
+    // One finger rests on the ground while a second taps PLAY, down and up between two frames.
+    await page.evaluate(() => {
+      window.resting = finger(1, 100, 600);
+      touch('touchstart', [resting], [resting]);
+    });
     await framesLater(page, 2);
-    await touch('touchStart', [elsewhere, { x: play.x, y: play.y, id: 2 }]);
-    await touch('touchEnd', [elsewhere]);
+    await page.evaluate(([x, y]) => {
+      const tap = finger(2, x, y);
+      touch('touchstart', [tap], [resting, tap]);
+      touch('touchend', [tap], [resting]);
+    }, [play.x, play.y]);
     await waitForScene(page, 'Levels_level');
-    await touch('touchEnd', []);
+    await page.evaluate(() => touch('touchend', [resting], []));
+    // A finger alone, through the browser's own touch input.
+    await framesLater(page, 2);
+    const back = await pagePoint(page, 'Canvas/BackBt');
+    await page.touchscreen.tap(back.x, back.y);
+    await waitForScene(page, 'Main_level');
     assert.deepEqual(problems, []);
     await context.close();
   });

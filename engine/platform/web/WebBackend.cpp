@@ -21,10 +21,14 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kStage = "#stage";
 
+// The page's side of the backend, in JavaScript (kept as written: the formatter does not know it).
+// clang-format off
+
 // In a tab of its own that cannot reach back to the game (the application lets only web
 // addresses through).
-EM_JS(void, OpenInNewTab, (const char* address),
-      { window.open(UTF8ToString(address), "_blank", "noopener"); });
+EM_JS(void, OpenInNewTab, (const char* address), {
+    window.open(UTF8ToString(address), "_blank", "noopener");
+});
 
 // The stored progress lives in memory while the page runs; user-data.js copies it to the
 // browser's storage.
@@ -32,13 +36,17 @@ EM_JS(void, WriteBackUserData, (), {
     if (Module.holdoutUserData) Module.holdoutUserData.writeBack();
 });
 
-EM_JS(int, InBrowserPage, (), { return typeof document != = 'undefined' && !!Module['canvas']; });
+EM_JS(int, InBrowserPage, (), {
+    return typeof document !== "undefined" && !!Module["canvas"];
+});
 
 // The page hides its loading screen at the first frame and counts frames for its own display.
 EM_JS(void, FramePresented, (), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
-    if (Module.framesPresented == 1 && Module.onFirstFrame) Module.onFirstFrame();
+    if (Module.framesPresented === 1 && Module.onFirstFrame) Module.onFirstFrame();
 });
+
+// clang-format on
 
 // GLFW hears a key first. A full-screen request made there (F11) is held back, as browsers grant
 // one only inside their own event handlers: this listener of the same key press is one, and the
@@ -73,7 +81,8 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 0);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
-    GLFWwindow* window = glfwCreateWindow(o.width, o.height, o.title.c_str(), nullptr, nullptr);
+    GLFWwindow* window =
+        glfwCreateWindow(o.geometry.width, o.geometry.height, o.title.c_str(), nullptr, nullptr);
     if (!window) {
         error = "this browser gives the page no WebGL";
         glfwTerminate();
@@ -82,7 +91,7 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
     glfwMakeContextCurrent(window);
     std::unique_ptr<WebBackend> backend(new WebBackend());
     backend->window_ = window;
-    backend->size_ = {o.width, o.height};
+    backend->size_ = {o.geometry.width, o.geometry.height};
     backend->device_ = std::make_unique<GlesDevice>();
     if (!backend->device_->ok()) {
         error = "WebGL cannot compile the sprite shader: " + backend->device_->errorText();
