@@ -316,6 +316,46 @@ describe('the web page', () => {
     await context.close();
   });
 
+  test('keeps the stored progress in the browser: read back after a reload, every save written back at once', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    // Progress an earlier visit left in the browser's storage, as the page keeps it (the web
+    // toolchain's IndexedDB file system: one database per mounted folder).
+    await page.goto(address + 'nothing-here');
+    await page.evaluate(async (text) => {
+      const db = await new Promise((done, failed) => {
+        const request = indexedDB.open('/userdata', 21);
+        request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => failed(request.error);
+      });
+      const files = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const now = new Date();
+      files.put({ timestamp: now, mode: 0o40755 }, '/userdata/holdout');
+      files.put({ timestamp: now, mode: 0o100644, contents: new TextEncoder().encode(text) }, '/userdata/holdout/settings.json');
+      await new Promise((done) => (files.transaction.oncomplete = done));
+    }, JSON.stringify({ Almazes: 120, LevelsArray: '1' }));
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
+    page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
+    await page.goto(address);
+    await waitForFrames(page, 3, 30000);
+    assert.equal(fields(object(await state(page), 'GeneralObj'), 'GeneralScr').Almazes, 120, 'the stored diamonds');
+    // A choice made in the options window is saved, and the save reaches the browser's storage.
+    await click(page, 'Canvas/OptionsBt');
+    await framesLater(page, 3);
+    await click(page, 'FpsBt');
+    await page.waitForFunction(() => Module.holdoutUserData.written > 0 && Module.holdoutUserData.settled(), null, { timeout: 10000 });
+    assert.equal((await state(page)).store.OptionShowFps, 1);
+    await page.reload();
+    await waitForFrames(page, 3, 30000);
+    const again = await state(page);
+    assert.equal(again.store.OptionShowFps, 1, 'the choice survived the reload');
+    assert.equal(fields(object(again, 'GeneralObj'), 'GeneralScr').Almazes, 120, 'and so did the diamonds');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('figures: the download', () => {
     let total = 0, gzip = 0;
     for (const file of ['holdout.wasm', 'holdout.js', 'holdout.data']) {
