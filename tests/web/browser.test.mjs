@@ -105,6 +105,14 @@ function fields(o, type) {
   return o?.components.find((c) => c.type === type)?.fields;
 }
 
+// Until an object is on screen (a window has opened).
+async function waitForObject(page, path, timeout = 15000) {
+  await page.waitForFunction(
+    (p) => Module.holdoutState().objects.some((o) => (o.path === p || o.path.endsWith('/' + p)) && o.activeInHierarchy),
+    path, { timeout, polling: 100 });
+  await framesLater(page, 2);
+}
+
 async function waitForScene(page, name, timeout = 15000) {
   await page.waitForFunction((n) => Module.holdoutState()?.scene.name === n, name, { timeout, polling: 100 });
 }
@@ -266,6 +274,8 @@ describe('the web page', () => {
     }, [play.x, play.y]);
     await waitForScene(page, 'Levels_level');
     await page.evaluate(() => touch('touchend', [resting], []));
+    await framesLater(page, 2);
+    assert.equal(object(await state(page), 'Canvas/VideoAdsBt').activeInHierarchy, true, 'a page offers the rewarded video');
     // A finger alone, through the browser's own touch input.
     await framesLater(page, 2);
     const back = await pagePoint(page, 'Canvas/BackBt');
@@ -334,19 +344,24 @@ describe('the web page', () => {
       files.put({ timestamp: now, mode: 0o40755 }, '/userdata/holdout');
       files.put({ timestamp: now, mode: 0o100644, contents: new TextEncoder().encode(text) }, '/userdata/holdout/settings.json');
       await new Promise((done) => (files.transaction.oncomplete = done));
-    }, JSON.stringify({ Almazes: 120, LevelsArray: '1' }));
+    }, JSON.stringify({ Almazes: 120, LevelsArray: '1', CountRuns: 3 }));
     const problems = [];
     page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
     page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
     await page.goto(address);
     await waitForFrames(page, 3, 30000);
-    assert.equal(fields(object(await state(page), 'GeneralObj'), 'GeneralScr').Almazes, 120, 'the stored diamonds');
+    const first = await state(page);
+    assert.equal(fields(object(first, 'GeneralObj'), 'GeneralScr').Almazes, 120, 'the stored diamonds');
+    assert.equal(object(first, 'Canvas/RateUsWindow').activeInHierarchy, false, 'no rate-us window on the third run in a page');
     // A choice made in the options window is saved, and the save reaches the browser's storage.
     await click(page, 'Canvas/OptionsBt');
-    await framesLater(page, 3);
-    await click(page, 'FpsBt');
-    await page.waitForFunction(() => Module.holdoutUserData.written > 0 && Module.holdoutUserData.settled(), null, { timeout: 10000 });
-    assert.equal((await state(page)).store.OptionShowFps, 1);
+    await waitForObject(page, 'OptionsPanel/FpsBt');
+    const writtenBefore = await page.evaluate(() => Module.holdoutUserData.written);
+    await click(page, 'OptionsPanel/FpsBt');
+    await page.waitForFunction(() => Module.holdoutState().store.OptionShowFps === 1, null, { timeout: 10000, polling: 100 });
+    await page.waitForFunction((n) => Module.holdoutUserData.written > n && Module.holdoutUserData.settled(), writtenBefore, {
+      timeout: 10000,
+    });
     await page.reload();
     await waitForFrames(page, 3, 30000);
     const again = await state(page);
