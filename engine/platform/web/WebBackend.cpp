@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/GlesDevice.h"
+#include "engine/platform/web/PageElements.h"
 #include "engine/platform/web/WebInput.h"
 
 #define GLFW_INCLUDE_NONE
@@ -15,11 +16,6 @@
 namespace engine {
 
 namespace {
-
-// The page's elements (web/index.html): the canvas drawn to, and the stage around it that goes
-// full screen.
-constexpr const char* kCanvas = "#canvas";
-constexpr const char* kStage = "#stage";
 
 // The page's side of the backend, in JavaScript (kept as written: the formatter does not know it).
 // clang-format off
@@ -103,8 +99,8 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, LetHeldRequestsRun);
     // Answered (true) so that the browser gives the context back; the frames go on meanwhile,
     // drawing to nothing.
-    emscripten_set_webglcontextlost_callback(kCanvas, backend.get(), EM_TRUE, OnContextEvent);
-    emscripten_set_webglcontextrestored_callback(kCanvas, backend.get(), EM_TRUE, OnContextEvent);
+    emscripten_set_webglcontextlost_callback(kCanvasElement, backend.get(), EM_TRUE, OnContextEvent);
+    emscripten_set_webglcontextrestored_callback(kCanvasElement, backend.get(), EM_TRUE, OnContextEvent);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, backend.get(), EM_TRUE,
                                              OnFullscreenChange);
     Application& app = Application::Get();
@@ -121,8 +117,8 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
 
 WebBackend::~WebBackend() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextlost_callback(kCanvasElement, nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextrestored_callback(kCanvasElement, nullptr, EM_TRUE, nullptr);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
     SettingsStore::Get().SetSavedHandler(nullptr);
     Application::Get().SetUrlHandler(nullptr);
@@ -146,7 +142,7 @@ void WebBackend::KeyCallback(GLFWwindow* window, int key, int, int action, int) 
 
 void WebBackend::FitCanvas() {
     double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    emscripten_get_element_css_size(kCanvasElement, &cssWidth, &cssHeight);
     if (cssWidth < 1 || cssHeight < 1) return; // not laid out yet
     // Sharp on high-density screens, but no more than twice the page's pixels: software WebGL
     // and small phones pay for every pixel drawn.
@@ -154,7 +150,7 @@ void WebBackend::FitCanvas() {
     ScreenSize wanted{std::max(1, static_cast<int>(std::lround(cssWidth * density))),
                       std::max(1, static_cast<int>(std::lround(cssHeight * density)))};
     if (wanted.width != size_.width || wanted.height != size_.height) {
-        emscripten_set_canvas_element_size(kCanvas, wanted.width, wanted.height);
+        emscripten_set_canvas_element_size(kCanvasElement, wanted.width, wanted.height);
         size_ = wanted;
     }
     input_->SetCanvas({static_cast<float>(size_.width), static_cast<float>(size_.height)},
@@ -211,7 +207,7 @@ void WebBackend::SetFullscreen(bool on) {
     }
     // A browser grants full screen only while it handles a key or a click; a request made during
     // a frame (a button of the options window) waits for the player's next key or click.
-    emscripten_request_fullscreen(kStage, EM_TRUE);
+    emscripten_request_fullscreen(kStageElement, EM_TRUE);
 }
 
 // The browser has its own ways in and out of full screen (Escape, its menu): the application

@@ -1,5 +1,7 @@
 #include "engine/platform/web/WebInput.h"
 
+#include "engine/platform/web/PageElements.h"
+
 #include <algorithm>
 #include <cstring>
 #include <emscripten/html5.h>
@@ -7,8 +9,6 @@
 namespace engine {
 
 namespace {
-
-constexpr const char* kCanvas = "#canvas";
 
 WebInput& Of(void* user) {
     return *static_cast<WebInput*>(user);
@@ -56,24 +56,24 @@ constexpr int kLeftTriggerButton = 6, kRightTriggerButton = 7;
 } // namespace
 
 WebInput::WebInput() {
-    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouse);
-    emscripten_set_mousemove_callback(kCanvas, this, true, OnMouse);
+    emscripten_set_mousedown_callback(kCanvasElement, this, true, OnMouse);
+    emscripten_set_mousemove_callback(kCanvasElement, this, true, OnMouse);
     // A button let go outside the canvas is let go all the same.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnMouse);
-    emscripten_set_touchstart_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchmove_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchend_callback(kCanvas, this, true, OnTouch);
-    emscripten_set_touchcancel_callback(kCanvas, this, true, OnTouch);
+    emscripten_set_touchstart_callback(kCanvasElement, this, true, OnTouch);
+    emscripten_set_touchmove_callback(kCanvasElement, this, true, OnTouch);
+    emscripten_set_touchend_callback(kCanvasElement, this, true, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvasElement, this, true, OnTouch);
 }
 
 WebInput::~WebInput() {
-    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_mousedown_callback(kCanvasElement, nullptr, true, nullptr);
+    emscripten_set_mousemove_callback(kCanvasElement, nullptr, true, nullptr);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
-    emscripten_set_touchstart_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchend_callback(kCanvas, nullptr, true, nullptr);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_touchstart_callback(kCanvasElement, nullptr, true, nullptr);
+    emscripten_set_touchmove_callback(kCanvasElement, nullptr, true, nullptr);
+    emscripten_set_touchend_callback(kCanvasElement, nullptr, true, nullptr);
+    emscripten_set_touchcancel_callback(kCanvasElement, nullptr, true, nullptr);
 }
 
 void WebInput::SetCanvas(Vec2 canvasPixels, Vec2 canvasOnPage) {
