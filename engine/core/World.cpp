@@ -428,7 +428,6 @@ bool World::PerformLoad(const std::string& name) {
     } loading(loading_);
     if (!builder_) {
         lastLoadError_ = "no scene data is available to load '" + name + "'";
-        Log::Error(*lastLoadError_);
         return false;
     }
     staging_ = true;
@@ -445,7 +444,6 @@ bool World::PerformLoad(const std::string& name) {
     if (error) {
         for (auto it = built.rbegin(); it != built.rend(); ++it) RemoveObjectNow(**it);
         lastLoadError_ = error;
-        Log::Error(*error);
         return false;
     }
     lastLoadError_.reset();
@@ -548,7 +546,8 @@ void World::Frame(float deltaTime) {
     if (pendingScene_) {
         std::string name = *pendingScene_;
         pendingScene_.reset();
-        PerformLoad(name);
+        // Asked for from inside the game, so no caller hears of the failure: it is reported here.
+        if (!PerformLoad(name)) Log::Error(*lastLoadError_);
     }
     RunPendingStarts();
 

@@ -128,8 +128,8 @@ public:
     // Takes effect at the start of the next frame.
     void LoadScene(const std::string& name);
     void LoadScene(int index);
-    // Loads at once (start-up, tools); returns the error text on failure. Asked for from inside a
-    // frame it waits for the next one, like LoadScene.
+    // Loads at once (start-up, tools); returns the error text on failure, for the caller to report.
+    // Asked for from inside a frame it waits for the next one, like LoadScene.
     std::optional<std::string> LoadSceneNow(const std::string& name);
     const SceneInfo& activeScene() const { return activeScene_; }
     const std::optional<std::string>& lastLoadError() const { return lastLoadError_; }

@@ -149,8 +149,10 @@ void GeneralScr::Start() {
     CountRuns = store.GetInt("CountRuns", 1);
     if (CountRuns == 3 && !IsWeb && RateUsObj) RateUsObj->SetActive(true);
     CountRuns += 1;
-    // Counted without a save: the next write that saves takes it along.
+    // Saved at once: a run that writes nothing else would otherwise never count, and the rate-us
+    // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
+    store.Save();
     IsMobileVal = false;
     options = GameOptions::Load(store);
     ApplyOptions();

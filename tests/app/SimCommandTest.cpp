@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
+#include "tests/support/HoldoutRun.h"
 #include "tests/support/ScratchDir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,22 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output; // standard output and standard error
-};
+using test::RunResult;
 
 class Sim : public ::testing::Test {
 protected:
     RunResult Holdout(const std::string& args, const std::string& environment = "") {
-        std::string command = environment + " " + HOLDOUT_EXECUTABLE + " " + args + " --store " +
-                              (dir / "store.json").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return test::RunHoldout(args + " --store " + (dir / "store.json").string(), environment);
     }
     engine::Json ReadJson(const fs::path& p) {
         std::ifstream in(p);
@@ -91,6 +83,32 @@ TEST_F(Sim, LangChoosesTheLanguageOverTheEnvironment) {
     EXPECT_NE(Holdout("sim --scene Demo_level --frames 1 --lang fr").exitCode, 0);
 }
 
+// A short first level (tests/fixtures/levels) played to its end; a level started directly takes
+// its place in the level list, as when it is chosen there, so a defeat pays by its factor.
+TEST_F(Sim, ResultTellsHowTheLevelEndedAndALevelTakesItsPlaceInTheList) {
+    fs::path result = dir / "result.json";
+    RunResult r = Holdout(std::string("sim --data ") + HOLDOUT_SOURCE_DIR +
+                          "/tests/fixtures/levels --scene Game_level1 --autopilot --seconds 300 --result " +
+                          result.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    engine::Json ended = ReadJson(result);
+    EXPECT_EQ(ended["result"], "victory");
+    EXPECT_EQ(ended["waves"], 2);
+    EXPECT_EQ(ended["wave"], 2);
+    EXPECT_GE(ended["kills"].get<int>(), 5);
+    EXPECT_EQ(ended["diamonds"], ended["kills"].get<int>() / 30 + 100);
+    EXPECT_LT(ended["time"].get<double>(), 300);
+
+    fs::path dump = dir / "third.json";
+    ASSERT_EQ(Holdout("sim --scene Game_level3 --frames 2 --dump " + dump.string()).exitCode, 0);
+    const engine::Json state = ReadJson(dump);
+    ASSERT_EQ(state["objects"][0]["path"], "GeneralObj");
+    for (auto& component : state["objects"][0]["components"])
+        if (component["type"] == "GeneralScr") {
+            EXPECT_EQ(component["fields"]["LevelIndex"], 2);
+        }
+}
+
 TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {
     RunResult missing = Holdout("sim --scene NoSuchScene --frames 1");
     EXPECT_EQ(missing.exitCode, 1);
@@ -132,3 +150,46 @@ TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
     EXPECT_FALSE(partnerLogic(heroes["Hero2Obj"])) << "--players 2: hero 2 is human";
     EXPECT_TRUE(partnerLogic(heroes["Hero3Obj"]));
 }
+
+namespace {
+
+// Each start of the program counts itself on disk, whatever else the run writes or not, so the
+// rate-us window opens on the third start and on no other.
+TEST_F(Sim, EachStartCountsItselfOnDiskAndTheThirdOpensTheRateUsWindow) {
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        fs::path dump = dir / "state.json";
+        RunResult r = Holdout("sim --scene Main_level --frames 2 --dump " + dump.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        bool shown = false;
+        const engine::Json state = ReadJson(dump);
+        for (const auto& o : state["objects"])
+            if (o["path"].get<std::string>().ends_with("RateUsWindow")) shown = o["active"].get<bool>();
+        EXPECT_EQ(shown, start == 3);
+        EXPECT_EQ(ReadJson(dir / "store.json")["CountRuns"], start + 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A bad command line gets one line naming what is wrong, and a status that is not 0.
+TEST_F(Sim, EachBadCommandLineGetsOneClearLineAndAFailingStatus) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option --bogus; the commands are sim, play"},
+        {"frobnicate", "unknown command 'frobnicate'; the commands are sim, play"},
+        {"sim --scene NoSuchScene --frames 1", "scenes/NoSuchScene.json: no such scene"},
+        {"sim --scene '' --frames 1", "--scene needs the name of a scene"},
+        {"sim --bogus", "--bogus"},
+    };
+    for (auto [args, said] : cases) {
+        SCOPED_TRACE(args);
+        RunResult r = Holdout(args);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.output.find(said), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+}
+
+} // namespace

@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/heroes/CameraMove.h"
 #include "tests/game/heroes/HeroWorld.h"
 
@@ -277,7 +277,7 @@ TEST_F(HeroWeapons, TheAmmoLabelShowsTheMagazineAboveTheHeadOrAboveTheBar) {
     h.WeaponClipAmmo[1] = 250;
     Frames(1);
     ASSERT_TRUE(label->activeSelf());
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "200") << "the magazine is cut to its size";
+    EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text, "200") << "the magazine is cut to its size";
     EXPECT_EQ(label->transform().position().y, position().y + 180);
     h.Hp = 50;
     Frames(1);
