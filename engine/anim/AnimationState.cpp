@@ -165,13 +165,10 @@ void AnimationState::Deliver() {
     // A handler may subscribe or unsubscribe others while events are delivered.
     auto handlers = handlers_;
     for (const PendingEvent& p : events)
-        for (const auto& subscription : handlers) {
-            // (Not a structured binding: C++20 lets a lambda capture one, but clang 14, the web
-            // compiler, does not yet.)
-            const auto id = subscription.first;
-            if (std::any_of(handlers_.begin(), handlers_.end(),
-                            [id](const auto& h) { return h.first == id; }))
-                subscription.second(*p.entry, *p.event);
+        for (const auto& subscribed : handlers) {
+            auto stillSubscribed = [&](const auto& h) { return h.first == subscribed.first; };
+            if (std::any_of(handlers_.begin(), handlers_.end(), stillSubscribed))
+                subscribed.second(*p.entry, *p.event);
         }
     events.clear();
     if (pending_.empty()) pending_.swap(events);
