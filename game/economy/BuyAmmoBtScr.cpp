@@ -25,10 +25,6 @@ HOLDOUT_REFLECT(BuyAmmoBtScr) {
     type.Op("ClickBuy", &BuyAmmoBtScr::ClickBuy).Op("CheckMoney", &BuyAmmoBtScr::CheckMoney);
 }
 
-namespace {
-constexpr int kPrice = 0;
-} // namespace
-
 void BuyAmmoBtScr::Start() {
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::Number(Cost));
     General = world().Find("GeneralObj");

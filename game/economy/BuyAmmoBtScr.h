@@ -32,6 +32,7 @@ public:
     void CheckMoney();
 
 private:
+    static constexpr int kPrice = 0;
     float* Purse() const;
     HeroScr* BuyingHero() const;
     bool Buyable() const;

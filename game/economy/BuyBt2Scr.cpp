@@ -21,14 +21,6 @@ HOLDOUT_REFLECT(BuyBt2Scr) {
     type.Op("ClickBuy", &BuyBt2Scr::ClickBuy).Op("CheckMoney", &BuyBt2Scr::CheckMoney);
 }
 
-namespace {
-constexpr int kPicture = 0;
-constexpr int kPrice = 1;
-constexpr int kFullMark = 2;
-constexpr int kCount = 3;
-constexpr float kCheckEvery = 1;
-} // namespace
-
 void BuyBt2Scr::Start() {
     ui::SetSprite(ui::Child(&gameObject(), kPicture), ItemImage);
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::PriceText(Cost));

@@ -31,6 +31,11 @@ public:
     void CheckMoney();
 
 private:
+    static constexpr int kPicture = 0;
+    static constexpr int kPrice = 1;
+    static constexpr int kFullMark = 2;
+    static constexpr int kCount = 3;
+    static constexpr float kCheckEvery = 1;
     GeneralScr* Controller() const;
     // The stock of BuyIndex, or null when the controller has no such entry.
     int* Stock() const;

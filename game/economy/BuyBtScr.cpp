@@ -22,13 +22,6 @@ HOLDOUT_REFLECT(BuyBtScr) {
         .Op("CheckIfBuyed", &BuyBtScr::CheckIfBuyed);
 }
 
-namespace {
-constexpr int kPicture = 0;
-constexpr int kPrice = 1;
-constexpr int kBoughtMark = 2;
-constexpr float kCheckEvery = 1;
-} // namespace
-
 void BuyBtScr::Start() {
     ui::SetSprite(ui::Child(&gameObject(), kPicture), ItemImage);
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::PriceText(Cost));

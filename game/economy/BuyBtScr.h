@@ -30,6 +30,10 @@ public:
     void CheckIfBuyed();
 
 private:
+    static constexpr int kPicture = 0;
+    static constexpr int kPrice = 1;
+    static constexpr int kBoughtMark = 2;
+    static constexpr float kCheckEvery = 1;
     GeneralScr* Controller() const;
     // The flag of BuyIndex, or null when the controller has no such entry.
     int* Owned() const;

@@ -26,12 +26,6 @@ HOLDOUT_REFLECT(ConstrBtScr) {
 
 HOLDOUT_REFLECT(ConstrWindScr) {}
 
-namespace {
-constexpr float kCountEvery = 1;
-// Entry -> list container -> its parent -> the window.
-constexpr int kWindowAbove = 3;
-} // namespace
-
 void ConstrBtScr::Start() {
     General = world().Find("GeneralObj");
     Hero = world().Find("Hero1Obj");

@@ -31,6 +31,10 @@ public:
     void CheckMoney();
 
 private:
+    static constexpr float kCountEvery = 1;
+    // Entry -> list container -> its parent -> the window.
+    static constexpr int kWindowAbove = 3;
+
     int Stock() const;
     OpenShopScr* Owner();
 };

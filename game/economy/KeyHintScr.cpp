@@ -25,7 +25,8 @@ void KeyHintScr::Start() {
 
 void KeyHintScr::Update() {
     const int version = world().RequireSystem<engine::InputSystem>().controlsVersion();
-    if (version != shownVersion_ || Action != shownAction_ || (_GeneralScr && _GeneralScr->lang_os != shownLanguage_))
+    if (version != shownVersion_ || Action != shownAction_ ||
+        (_GeneralScr && _GeneralScr->lang_os != shownLanguage_))
         Show();
 }
 

@@ -21,12 +21,12 @@ std::string KeyCapLabel(int key) {
     for (int digit = 0; digit <= 9; ++digit)
         if (key == k::Keypad(digit)) return std::to_string(digit);
     static const std::pair<int, const char*> kShort[] = {
-        {k::Insert, "Ins"},         {k::Delete, "Del"},          {k::PageUp, "PgUp"},
-        {k::PageDown, "PgDn"},      {k::Escape, "Esc"},          {k::Backspace, "Bksp"},
-        {k::LeftShift, "LShift"},   {k::RightShift, "RShift"},   {k::LeftControl, "LCtrl"},
-        {k::RightControl, "RCtrl"}, {k::LeftAlt, "LAlt"},        {k::RightAlt, "RAlt"},
-        {k::KeypadDecimal, "."},    {k::KeypadEnter, "Enter"},   {k::KeypadAdd, "+"},
-        {k::KeypadSubtract, "-"},   {k::KeypadMultiply, "*"},    {k::KeypadDivide, "/"},
+        {k::Insert, "Ins"},         {k::Delete, "Del"},        {k::PageUp, "PgUp"},
+        {k::PageDown, "PgDn"},      {k::Escape, "Esc"},        {k::Backspace, "Bksp"},
+        {k::LeftShift, "LShift"},   {k::RightShift, "RShift"}, {k::LeftControl, "LCtrl"},
+        {k::RightControl, "RCtrl"}, {k::LeftAlt, "LAlt"},      {k::RightAlt, "RAlt"},
+        {k::KeypadDecimal, "."},    {k::KeypadEnter, "Enter"}, {k::KeypadAdd, "+"},
+        {k::KeypadSubtract, "-"},   {k::KeypadMultiply, "*"},  {k::KeypadDivide, "/"},
     };
     for (auto [code, label] : kShort)
         if (key == code) return label;

@@ -35,13 +35,6 @@ HOLDOUT_REFLECT(OpenShopScr) {
         .Op("ConstructCancel", &OpenShopScr::ConstructCancel);
 }
 
-namespace {
-// The entries stand in one row: x = n * 200 - 327, y = -107.
-constexpr float kEntryStep = 200;
-constexpr float kFirstEntryX = -327;
-constexpr float kEntryY = -107;
-} // namespace
-
 void OpenShopScr::Start() {
     Bind();
 }

@@ -56,6 +56,11 @@ public:
     void ShowCarrying(bool carrying);
 
 private:
+    // The entries stand in one row: x = n * 200 - 327, y = -107.
+    static constexpr float kEntryStep = 200;
+    static constexpr float kFirstEntryX = -327;
+    static constexpr float kEntryY = -107;
+
     void Bind();
 };
 

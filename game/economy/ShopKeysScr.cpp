@@ -24,18 +24,12 @@ HOLDOUT_REFLECT(ShopKeysScr) {
         .Field("StockButtons", &ShopKeysScr::StockButtons);
 }
 
-namespace {
-constexpr int kConstructionPlayer = 1;
-// An entry's child 2 is the hint naming its key.
-constexpr int kEntryHint = 2;
-
 // What a pointer's click on it would do, if it is there and usable.
-void Press(GameObject* button) {
+void ShopKeysScr::Press(GameObject* button) {
     if (auto* clickable =
             button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr)
         clickable->Click();
 }
-} // namespace
 
 ShopKeysScr::PlayerButtons ShopKeysScr::NamesOf(int player) {
     PlayerButtons buttons;

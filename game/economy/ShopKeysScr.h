@@ -35,6 +35,11 @@ public:
     void Update() override;
 
 private:
+    static constexpr int kConstructionPlayer = 1;
+    // An entry's child 2 is the hint naming its key.
+    static constexpr int kEntryHint = 2;
+
+    static void Press(engine::GameObject* button);
     struct PlayerButtons {
         std::array<std::string, engine::kPlayerButtonCount> names;
         const std::string& operator[](engine::PlayerButton b) const { return names[static_cast<size_t>(b)]; }

@@ -37,10 +37,6 @@ HOLDOUT_REFLECT(ShopScr) {
         .Op("CheckWeaponLevel2", &ShopScr::CheckWeaponLevel2);
 }
 
-namespace {
-constexpr float kWeaponCheckAfter = 0.5f;
-} // namespace
-
 // A partner plays hero 2 when player 2 is not there: its panel goes, as nobody could confirm what
 // it bought, and the partners spend the purse by themselves.
 void ShopScr::Start() {

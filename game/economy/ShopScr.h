@@ -82,6 +82,7 @@ public:
     void ShowOffer(int offer, int priceLabel, bool buyable);
 
 private:
+    static constexpr float kWeaponCheckAfter = 0.5f;
     float* Purse() const;
     int* Refund() const;
     int* PendingKind() const;
