@@ -45,7 +45,7 @@ TEST_F(Controls, AFileRemapsOnlyWhatItNames) {
 
     const engine::ControlMap& m = input.controls();
     EXPECT_EQ(m.padBuild, (std::vector<int>{pad::X, pad::RightBumper}));
-    EXPECT_EQ(m.padPause, (std::vector<int>{pad::Start}));
+    EXPECT_EQ(m.padPause, (std::vector<int>{pad::Start, pad::Back}));
     EXPECT_FLOAT_EQ(m.padDeadZone, 0.5f);
     EXPECT_EQ(m.players[1].build, (std::vector<int>{key::Enter})) << "player 2 untouched";
 }
@@ -66,7 +66,9 @@ TEST_F(Controls, ADamagedFileIsReportedAndTheDefaultsApply) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"players": [ {"left": "A" )", "is not valid JSON"},
+        {R"({"players": [ {"left": "A" )", "not valid JSON at line 1, column 28"},
+        {R"({"gamepad": {"deadZone": 1e309}})",
+         "not valid JSON at line 1, column 26 (number overflow parsing '1e309')"},
         {R"({"players": [ {"left": "Foo"} ]})", "players[0].left: unknown key name \"Foo\""},
         {R"({"players": [ {"jump": "A"} ]})", "players[0]: unknown entry \"jump\""},
         {R"({"players": [ {"up": 12} ]})", "players[0].up: expected a key name or a list of them"},
