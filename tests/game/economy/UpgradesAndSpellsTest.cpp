@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/ui/Image.h"
+#include "game/economy/LevelsBtScr.h"
 #include "game/economy/OkSpellBtScr.h"
 #include "game/economy/SpellScr.h"
 #include "game/economy/WeaponUpgrBuyScr.h"
@@ -353,17 +354,18 @@ TEST_F(UpgradesAndSpells, AGamepadOpensBothScreensBuysAndBackClosesThem) {
     EXPECT_FALSE(Shown("WeaponsWindowObj(Clone)"));
 }
 
-// The second level costs 100: affordable before the purchases, not after, as soon as the screen
-// closes.
+// The second level is affordable before an upgrade and not after, as soon as the screen closes.
 TEST_F(UpgradesAndSpells, ClosingAScreenRedrawsTheLevelButtonForWhatIsLeft) {
-    OpenLevelSelection(120);
+    OpenLevelSelection(0);
+    const int price = Object("LevelsBt").GetComponent<LevelsBtScr>()->LevelList.at(1).Cost;
+    controller().Almazes = price + kRevolverFirstPrice - 1;
     Click("RightArrowBt");
     ASSERT_EQ(controller().LevelIndex, 1);
     EXPECT_TRUE(ButtonOf("LevelsBt").interactable);
     Click("WeaponsBt");
     Click("UpgradeBuyBt1");
     Click("UpgradesCloseBt");
-    EXPECT_EQ(controller().Almazes, 95);
+    EXPECT_EQ(controller().Almazes, price - 1);
     EXPECT_FALSE(ButtonOf("LevelsBt").interactable);
     EXPECT_EQ(Object("PriceTx").GetComponent<engine::Text>()->color, kRed);
 }
