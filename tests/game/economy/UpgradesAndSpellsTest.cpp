@@ -354,18 +354,18 @@ TEST_F(UpgradesAndSpells, AGamepadOpensBothScreensBuysAndBackClosesThem) {
     EXPECT_FALSE(Shown("WeaponsWindowObj(Clone)"));
 }
 
-// The second level is affordable before a purchase of 25, not after, as soon as the screen closes.
+// The second level is affordable before an upgrade and not after, as soon as the screen closes.
 TEST_F(UpgradesAndSpells, ClosingAScreenRedrawsTheLevelButtonForWhatIsLeft) {
     OpenLevelSelection(0);
-    const int cost = Object("LevelsBt").GetComponent<LevelsBtScr>()->LevelList.at(1).Cost;
-    controller().Almazes = cost + 20;
+    const int price = Object("LevelsBt").GetComponent<LevelsBtScr>()->LevelList.at(1).Cost;
+    controller().Almazes = price + kRevolverFirstPrice - 1;
     Click("RightArrowBt");
     ASSERT_EQ(controller().LevelIndex, 1);
     EXPECT_TRUE(ButtonOf("LevelsBt").interactable);
     Click("WeaponsBt");
     Click("UpgradeBuyBt1");
     Click("UpgradesCloseBt");
-    EXPECT_EQ(controller().Almazes, cost - 5);
+    EXPECT_EQ(controller().Almazes, price - 1);
     EXPECT_FALSE(ButtonOf("LevelsBt").interactable);
     EXPECT_EQ(Object("PriceTx").GetComponent<engine::Text>()->color, kRed);
 }
