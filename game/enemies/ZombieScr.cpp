@@ -11,6 +11,7 @@
 #include "game/heroes/ItemScr.h"
 #include "game/presentation/SkeletonOptimize.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/HeroReplicaBase.h"
 #include "game/shell/SoundList.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/waves/GameManagerScr.h"
@@ -111,13 +112,13 @@ bool IsOwned(const GeneralScr* general, int spell) {
 
 } // namespace
 
-// A hero standing, or the replica of one in two-device play (known to this build by name only).
+// A hero standing, or the replica of one in two-device play.
 bool ZombieScr::IsTargetableHero(size_t index) {
     const GameObject& object = *Heroes[index];
     if (heroBehaviours_.size() < Heroes.size()) heroBehaviours_.resize(Heroes.size());
     if (const HeroScr* hero = heroBehaviours_[index].Of(object); hero && !hero->isDie) return true;
-    engine::Component* replica = object.GetComponentByTypeName("HeroBScr");
-    return replica && replica->type() && replica->type()->ReadFieldText(*replica, "isDie") == "false";
+    const auto* replica = object.GetComponent<HeroReplicaBase>();
+    return replica && !replica->isDie;
 }
 
 bool ZombieScr::IsPausedAlone() const {

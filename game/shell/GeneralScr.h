@@ -12,6 +12,8 @@
 #include "game/shell/IniParser2.h"
 #include "game/shell/PointGrid.h"
 #include "game/shell/WaveManagerBase.h"
+#include "game/toolkit/BluetoothReadPackage.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 
 #include <cstdint>
 #include <memory>
@@ -101,6 +103,10 @@ public:
     bool isServer = false;
     engine::Ref<engine::GameObject> PlayerLeftObj;
     std::vector<engine::Ref<engine::GameObject>> ZombiesB;
+    BluetoothWritePackage WritePackage{2048};
+    BluetoothReadPackage ReadPackage;
+    BluetoothWritePackage WriteMiniPackage{64};
+    BluetoothReadPackage ReadMiniPackage;
 
     void Awake() override;
     void Start() override;
@@ -131,10 +137,10 @@ public:
     bool CheckIfMobile() const { return false; }
     void SetPlayersNumber(const std::string& numb);
     void LogText(const std::string&) {}
-    // The Bluetooth transport is a plug-in that is not part of this build, so the two-device entry
-    // points have nothing to start or stop.
-    void CreateServer() {}
-    void CreateClient() {}
+    // Hosting and joining a two-device game.
+    void CreateServer();
+    void CreateClient();
+    // The transport switches itself on and off as it is used.
     void BluetoothOn() {}
     void BluetoothOff() {}
 
@@ -154,6 +160,11 @@ private:
     // A rewarded advert paid out on level selection: five diamonds.
     void PayAdvertDiamonds();
     void PrepareLevelSelection();
+    // Level selection in two-device play: the play button follows the chosen level's lock, and a
+    // signed-in player is shown the window of the game services' player.
+    void KeepTwoDeviceLevelSelection();
+    // Whether the program has a transport that can connect to another device.
+    bool CanConnect() const;
     void ChooseMusic();
     // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
     // until then no advert is ever ready.
