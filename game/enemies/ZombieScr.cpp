@@ -1,12 +1,12 @@
 #include "game/enemies/ZombieScr.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "game/enemies/MovingAvoidObject.h"
 #include "game/enemies/Steering.h"
+#include "game/enemies/ZombieActs.h"
 #include "game/heroes/HeroScr.h"
 #include "game/heroes/ItemScr.h"
 #include "game/presentation/SkeletonOptimize.h"
@@ -88,8 +88,6 @@ constexpr const char* kAttackEvent = "Attack";
 constexpr float kSamePlace = 9.99999944e-11f;
 // How far the crowd pushes a zombie away from the neighbour it stands on.
 constexpr float kCrowdPush = 50;
-// The cast lands this far in front of the caster.
-constexpr float kCastReach = 150;
 // The blow reaches heroes within the attack distance squared times this.
 constexpr float kBlowReach = 2.5f;
 // Only what lies within this squared distance can be struck at all.
@@ -97,18 +95,6 @@ constexpr float kFarthestStrike = 100000;
 // A zombie that moved less than this (squared) in a stuck check gets a nudge of up to kNudge.
 constexpr float kStuckDistance = 10;
 constexpr float kNudge = 10;
-
-// Spells that soften the zombies' blows (entries of the controller's SpellsArray).
-struct Armour {
-    int spell;
-    float factor;
-};
-constexpr Armour kArmours[] = {{8, 0.8f}, {13, 0.9f}, {19, 0.9f}};
-
-bool IsOwned(const GeneralScr* general, int spell) {
-    return general && spell < static_cast<int>(general->SpellsArray.size()) &&
-           general->SpellsArray[static_cast<size_t>(spell)] == 1;
-}
 
 } // namespace
 
@@ -355,30 +341,19 @@ void ZombieScr::Attack() {
 }
 
 void ZombieScr::HitHero(HeroScr& hero) {
-    hero.DmgPowerGet += UnitOrZero(hero.transform().position() - transform().position()) * DmgPower;
-    hero.ZombieHit();
-    float damage = Dmg;
-    for (const Armour& armour : kArmours)
-        damage *= IsOwned(GeneralScr.get(), armour.spell) ? armour.factor : 1.0f;
-    // Only whole hit points come off: a softened blow of 0.8 removes nothing.
-    hero.Hp -= std::trunc(damage);
-    PlaySound(world().random().Range(SoundList::ZombieBlow, SoundList::ZombieBlow + 2));
+    ZombieActs::StrikeHero(hero, transform().position(), Dmg, DmgPower, GeneralScr.get());
 }
 
 void ZombieScr::HitItem(ItemScr& item) {
     item.ZombieHit();
     item.Hp -= Dmg;
     if (TypeZombie == kWreckerType) item.Hp -= 2 * Dmg;
-    PlaySound(world().random().Range(SoundList::ZombieBlow, SoundList::ZombieBlow + 2));
+    ZombieActs::PlayBlowSound(GeneralScr.get());
 }
 
 void ZombieScr::Cast() {
     SpellCount += 1;
-    const GameObject* spell = DopObject();
-    if (!spell) return;
-    bool flipped = UniScrs::GetAnimFlipX(Self());
-    Vec3 own = transform().position();
-    UniScrs::CreateObject(*spell, {own.x + (flipped ? kCastReach : -kCastReach), own.y, own.z}, 0, flipped);
+    if (const GameObject* spell = DopObject()) ZombieActs::CastInFront(*spell, Self());
 }
 
 // A skin the skeleton lacks is reported and the figure keeps the one it wears: the set-up and
@@ -436,13 +411,7 @@ void ZombieScr::SpellDo() {
 
 void ZombieScr::ZombieCry() {
     Invoke("ZombieCry", world().random().Range(5.0f, 30.0f));
-    if (GeneralScr == nullptr || !GeneralScr->isSound) return;
-    auto cry = static_cast<size_t>(SoundList::ZombieCry + world().random().Range(0, 4));
-    // A short sound list is reported by the controller when the deaths and blows play.
-    if (cry >= GeneralScr->Sounds.size()) return;
-    CryClip = GeneralScr->Sounds[cry];
-    auto& audio = world().RequireSystem<engine::AudioSystem>();
-    if (CryClip && !audio.IsPlayingAsSound(CryClip)) audio.PlaySound(CryClip);
+    ZombieActs::Cry(GeneralScr.get(), CryClip);
 }
 
 // --- destruction
