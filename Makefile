@@ -2,10 +2,12 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
                   libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
-TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool dpkg-dev
+# dpkg-shlibdeps (dpkg-dev) works out the package's library dependencies.
+PACKAGE_PACKAGES := dpkg-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build deps-build deps-test sim-demo format
+.PHONY: play test bench build install package deps-build deps-test deps-package sim-demo format
 
 play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
@@ -32,11 +34,24 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
+# Installs the game under PREFIX (default /usr/local): the program, its data, a desktop entry and
+# an icon. `make install PREFIX=$HOME/.local` installs for one user.
+PREFIX ?= /usr/local
+install: deps-build build
+	cmake --install build/default --prefix $(PREFIX)
+
+# A Debian package of the same installation, in build/default/package/.
+package: deps-build deps-package build
+	cd build/default && cpack -G DEB
+
 deps-build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
 
 deps-test:
 	@scripts/ensure-packages $(TEST_PACKAGES)
+
+deps-package:
+	@scripts/ensure-packages $(PACKAGE_PACKAGES)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,9 +1,12 @@
 #include "app/PlayCommand.h"
 
+#include "app/AppIcon.h"
 #include "app/Session.h"
+#include "app/WindowMemory.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopBackend.h"
@@ -39,9 +42,12 @@ struct PlayOptions {
     std::optional<std::string> scene;
     std::optional<long long> frames;
     std::optional<std::string> screenshot;
-    engine::WindowOptions window;
+    std::optional<int> width, height;
+    bool fullscreen = false;
     bool noVsync = false;
 };
+
+constexpr int kIconSize = 64;
 
 bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
     engine::ScreenSize size = backend.framebufferSize();
@@ -57,21 +63,37 @@ bool SaveScreenshot(engine::Backend& backend, const std::string& file) {
     return true;
 }
 
+// The window as the player left it last time, unless the command line says otherwise; a fixed
+// run for a screenshot always gets a window of its own size.
+engine::WindowOptions ChooseWindow(const PlayOptions& o) {
+    engine::WindowOptions window;
+    if (!o.frames) WindowMemory::Recall(window);
+    if (o.width || o.height) window.geometry.x.reset(), window.geometry.y.reset();
+    if (o.width) window.geometry.width = *o.width;
+    if (o.height) window.geometry.height = *o.height;
+    window.fullscreen = window.fullscreen || o.fullscreen;
+    window.vsync = !o.noVsync;
+    std::string error;
+    if (auto icon = PaintAppIcon(kIconSize, error)) {
+        window.iconSize = kIconSize;
+        window.iconRgba = std::move(*icon);
+    } else {
+        engine::Log::Warning("the window has no icon: " + error);
+    }
+    return window;
+}
+
 int RunPlay(PlayOptions o) {
     std::signal(SIGINT, AskToClose);
     std::signal(SIGTERM, AskToClose);
-    for (auto& entry : o.session.settings)
-        if (auto error = ApplySetting(entry)) {
-            engine::Log::Error(*error);
-            return 2;
-        }
     if (o.screenshot && !o.frames) {
         engine::Log::Error("--screenshot needs --frames N");
         return 2;
     }
-    o.window.vsync = !o.noVsync;
+    // The store holds the window's last place, read before the window opens.
+    if (o.session.storeFile) engine::SettingsStore::Get().SetFile(*o.session.storeFile);
     std::string error;
-    auto backend = engine::DesktopBackend::Open(o.window, error);
+    auto backend = engine::DesktopBackend::Open(ChooseWindow(o), error);
     if (!backend) {
         std::fprintf(stderr, "holdout play: %s\n", error.c_str());
         return 1;
@@ -79,6 +101,11 @@ int RunPlay(PlayOptions o) {
     engine::Graphics::SetDevice(&backend->device());
     engine::Graphics::SetScreenSize(backend->framebufferSize());
     Session session(o.session); // after the window: the world's textures go before the context does
+    for (auto& entry : o.session.settings)
+        if (auto failure = ApplySetting(entry)) {
+            engine::Log::Error(*failure);
+            return 2;
+        }
     engine::World& world = session.world();
     // Devices before the first scene, so what it starts is heard and its first frame reads the keys.
     // Without a sound device the game plays on silently (one warning says so).
@@ -115,6 +142,7 @@ int RunPlay(PlayOptions o) {
         double spare = 1.0 / fps - (backend->Now() - now);
         if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
     }
+    WindowMemory::Remember(backend->geometry(), backend->fullscreen());
     return 0;
 }
 
@@ -127,11 +155,11 @@ void AddPlayCommand(CLI::App& app) {
     play->add_option("--frames", options->frames, "Draw this many frames at a fixed frame time, then exit")
         ->check(CLI::PositiveNumber);
     play->add_option("--screenshot", options->screenshot, "With --frames: save the last frame as a PNG file");
-    play->add_option("--width", options->window.width, "Window width in pixels (default 1280)")
+    play->add_option("--width", options->width, "Window width in pixels (default: as last time, or 1280)")
         ->check(CLI::Range(64, 8192));
-    play->add_option("--height", options->window.height, "Window height in pixels (default 720)")
+    play->add_option("--height", options->height, "Window height in pixels (default: as last time, or 720)")
         ->check(CLI::Range(64, 8192));
-    play->add_flag("--fullscreen", options->window.fullscreen, "Start on the whole screen (F11 toggles)");
+    play->add_flag("--fullscreen", options->fullscreen, "Start on the whole screen (F11 toggles)");
     play->add_flag("--no-vsync", options->noVsync, "Do not wait for the display's refresh");
     AddSessionOptions(*play, options->session);
     play->callback([options] {

@@ -65,6 +65,7 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
+    if (scene && scene->empty()) return std::string("--scene needs the name of a scene");
     std::string first = scene ? *scene : (world_->sceneList().empty() ? "" : world_->sceneList().front());
     if (first.empty()) return std::string("scenes/scenes.json: the scene list is empty");
     // A level is prepared by the global controller that the menu (the first scene) brings along,

@@ -23,6 +23,7 @@ void SkeletonAnimationSystem::Animate(World& world) {
     for (size_t i = 0; i < n; ++i) {
         SkeletonAnimation* a = animations_[i].get();
         if (!a || a->manualAdvance || !a->isActiveAndEnabled() || !a->skeletonData) continue;
+        if (world.HeldStill(a->gameObject())) continue;
         world.Guarded(*a, "Animate", [&] {
             a->Advance(dt);
             a->UpdateMesh();

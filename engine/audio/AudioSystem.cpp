@@ -19,7 +19,21 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     for (auto& v : voices_) backend_->Stop(v.id);
     // What already plays starts again from its beginning there: backends change at start-up.
     backend_ = std::move(backend);
-    for (auto& v : voices_) backend_->Start(v.id, v.clip.data, v.volume, v.loop);
+    for (auto& v : voices_) backend_->Start(v.id, v.clip.data, Heard(v), v.loop);
+}
+
+void AudioSystem::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    Relevel();
+}
+
+void AudioSystem::SetSoundVolume(float volume) {
+    soundVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    Relevel();
+}
+
+void AudioSystem::Relevel() {
+    for (auto& v : voices_) backend_->SetVolume(v.id, Heard(v));
 }
 
 void AudioSystem::Start(const Asset<SoundClip>& clip, float volume, bool music, bool loop, bool persistent) {
@@ -35,7 +49,7 @@ void AudioSystem::Start(const Asset<SoundClip>& clip, float volume, bool music, 
     v.loop = loop;
     v.persistent = persistent;
     v.volume = std::max(0.0f, volume);
-    backend_->Start(v.id, v.clip.data, v.volume, v.loop);
+    backend_->Start(v.id, v.clip.data, Heard(v), v.loop);
     voices_.push_back(std::move(v));
 }
 
@@ -90,7 +104,7 @@ void AudioSystem::Advance(float deltaTime) {
         if (!v.fading()) continue;
         v.fadeLeft -= deltaTime;
         v.volume = std::max(0.0f, v.fadeFrom * v.fadeLeft / v.fadeTotal);
-        if (v.fadeLeft > 0) backend_->SetVolume(v.id, v.volume);
+        if (v.fadeLeft > 0) backend_->SetVolume(v.id, Heard(v));
     }
     StopWhere([](const PlayingVoice& v) {
         return (v.fading() && v.fadeLeft <= 0) || (!v.loop && v.elapsed >= v.clip->length());
@@ -117,7 +131,10 @@ Json AudioSystem::State() const {
                            {"persistent", v.persistent},
                            {"volume", v.volume},
                            {"fadingOut", v.fading()}});
-    return {{"backend", std::string(backend_->name())}, {"playing", playing}};
+    return {{"backend", std::string(backend_->name())},
+            {"musicVolume", musicVolume_},
+            {"soundVolume", soundVolume_},
+            {"playing", playing}};
 }
 
 } // namespace engine

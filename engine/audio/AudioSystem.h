@@ -33,9 +33,17 @@ public:
     // With a fade time the music grows quieter over that time and then stops.
     void StopAllMusic(float fadeSeconds = 0);
 
+    // The player's levels for all music and for all sounds, 0 to 1: every voice is heard at its
+    // own volume times its group's, and what plays already follows a change at once.
+    void SetMusicVolume(float volume);
+    void SetSoundVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    float soundVolume() const { return soundVolume_; }
+
     const std::vector<PlayingVoice>& voices() const { return voices_; }
     // What is playing, for the simulator's dump and for tests:
-    // {"backend": "silent", "playing": [{"clip", "as": "music"|"sound", "elapsed", "length",
+    // {"backend": "silent", "musicVolume", "soundVolume", "playing": [{"clip", "as": "music"|"sound",
+    // "elapsed", "length",
     //  "looping", "persistent", "volume", "fadingOut"}]}
     Json State() const;
 
@@ -46,10 +54,14 @@ private:
     bool IsPlaying(const Asset<SoundClip>& clip, bool music) const;
     void Advance(float deltaTime);
     void StopWhere(bool (*condition)(const PlayingVoice&));
+    float Heard(const PlayingVoice& v) const { return v.volume * (v.music ? musicVolume_ : soundVolume_); }
+    void Relevel();
 
     std::unique_ptr<AudioBackend> backend_;
     std::vector<PlayingVoice> voices_;
     int nextVoice_ = 1;
+    float musicVolume_ = 1;
+    float soundVolume_ = 1;
     World* world_ = nullptr;
     int sceneHandler_ = 0;
 };

@@ -44,7 +44,27 @@ void Application::Quit() {
     if (quitHandler_) quitHandler_();
 }
 
+bool Application::IsWebAddress(const std::string& url) {
+    std::string scheme;
+    for (char c : url.substr(0, url.find(':')))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
+    if (url.compare(scheme.size(), 3, "://") != 0 || url.size() <= scheme.size() + 3) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+void Application::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    if (fullScreenHandler_) fullScreenHandler_(on);
+}
+
 void Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("not opening \"" + url + "\": only http and https addresses are opened");
+        return;
+    }
     lastOpenedUrl_ = url;
     if (urlHandler_)
         urlHandler_(url);

@@ -23,14 +23,26 @@ public:
     // names a language ("C" and "POSIX" do not).
     std::string systemLanguage() const;
     void SetLanguageOverride(std::optional<std::string> code) { languageOverride_ = std::move(code); }
+    bool languageOverridden() const { return languageOverride_.has_value(); }
 
     // A browser page cannot close itself, so on the web this does nothing.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
 
+    // Opens a web page in the player's browser. Only http and https addresses are opened; any
+    // other text (a file, a program, an address with spaces or control characters) is refused
+    // with a warning, so an address from data can never start anything else.
     void OpenURL(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+    static bool IsWebAddress(const std::string& url);
+
+    // The whole screen or a window. The platform installs the handler that does it and reports
+    // what the window is (the player may switch with F11); without a platform only the wish is
+    // kept.
+    bool fullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
+    void NoteFullScreen(bool on) { fullScreen_ = on; }
 
     // Whether the player is signed in to the platform's game services. No platform of ours has
     // them, so only a test signs in.
@@ -47,6 +59,8 @@ public:
     using UrlHandler = std::function<void(const std::string&)>;
     void SetQuitHandler(QuitHandler handler) { quitHandler_ = std::move(handler); }
     void SetUrlHandler(UrlHandler handler) { urlHandler_ = std::move(handler); }
+    using FullScreenHandler = std::function<void(bool)>;
+    void SetFullScreenHandler(FullScreenHandler handler) { fullScreenHandler_ = std::move(handler); }
 
     // The language code of a locale name such as "ru_RU.UTF-8"; empty for "C", "POSIX" or "".
     static std::string LanguageOfLocale(const std::string& locale);
@@ -62,6 +76,8 @@ private:
     std::optional<std::string> fatalLevelError_;
     QuitHandler quitHandler_;
     UrlHandler urlHandler_;
+    bool fullScreen_ = false;
+    FullScreenHandler fullScreenHandler_;
 };
 
 } // namespace engine

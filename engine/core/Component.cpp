@@ -40,16 +40,22 @@ Behaviour::~Behaviour() {
 }
 
 void Behaviour::Invoke(const std::string& operation, float delay) {
-    world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay, -1);
+    Schedule(operation, nullptr, delay, -1);
 }
 
 void Behaviour::InvokeRepeating(const std::string& operation, float delay, float rate) {
-    world().delayedCalls().Schedule(*this, operation, nullptr, world().time().time, delay,
-                                    rate > 0 ? rate : 0);
+    Schedule(operation, nullptr, delay, rate > 0 ? rate : 0);
 }
 
 void Behaviour::InvokeLater(std::function<void()> fn, float delay, float rate) {
-    world().delayedCalls().Schedule(*this, "", std::move(fn), world().time().time, delay, rate);
+    Schedule("", std::move(fn), delay, rate);
+}
+
+void Behaviour::Schedule(std::string_view operation, std::function<void()> fn, float delay, float rate) {
+    World& w = world();
+    const Clock clock = w.ClockOf(gameObject());
+    const double now = clock == Clock::Level ? w.time().levelTime : w.time().time;
+    w.delayedCalls().Schedule(*this, operation, std::move(fn), clock, now, delay, rate);
 }
 
 void Behaviour::CancelInvoke() {

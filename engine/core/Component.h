@@ -101,7 +101,8 @@ public:
     uint8_t ignoredTriggerCalls() const { return ignoredTriggerCalls_; }
 
     // Delayed calls of a registered operation by name. They run after the Update pass, keep
-    // running while the object is inactive and die with the behaviour.
+    // running while the object is inactive and die with the behaviour. They are timed by the
+    // clock of the behaviour's object (World::ClockOf): a level's calls wait while it is held.
     void Invoke(const std::string& operation, float delay);
     void InvokeRepeating(const std::string& operation, float delay, float rate);
     // The lambda form for internal routines; same timing rules.
@@ -116,6 +117,8 @@ public:
 private:
     friend class World;
     friend class DelayedCalls;
+
+    void Schedule(std::string_view operation, std::function<void()> fn, float delay, float rate);
 
     bool started_ = false;
     uint8_t ignoredTriggerCalls_ = 0;

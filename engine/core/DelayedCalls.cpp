@@ -41,10 +41,11 @@ void DelayedCalls::Release(uint32_t slot) {
 }
 
 void DelayedCalls::Schedule(Behaviour& owner, std::string_view operation, std::function<void()> fn,
-                            double now, float delay, float rate) {
+                            Clock clock, double now, float delay, float rate) {
     uint32_t slot = NewSlot();
     Call& call = calls_[slot];
     call.owner = &owner;
+    call.clock = clock;
     call.operation.assign(operation);
     call.fn = std::move(fn);
     call.due = now + std::max(0.0f, delay);
@@ -63,14 +64,16 @@ void DelayedCalls::Schedule(Behaviour& owner, std::string_view operation, std::f
 void DelayedCalls::Push(uint32_t slot) {
     Call& call = calls_[slot];
     call.queued = true;
-    heap_.push_back({call.due, call.seq, slot});
-    std::push_heap(heap_.begin(), heap_.end(), Later<Entry>);
+    std::vector<Entry>& queue = heap(call.clock);
+    queue.push_back({call.due, call.seq, slot});
+    std::push_heap(queue.begin(), queue.end(), Later<Entry>);
 }
 
-uint32_t DelayedCalls::PopTop() {
-    std::pop_heap(heap_.begin(), heap_.end(), Later<Entry>);
-    uint32_t slot = heap_.back().slot;
-    heap_.pop_back();
+uint32_t DelayedCalls::PopTop(Clock clock) {
+    std::vector<Entry>& queue = heap(clock);
+    std::pop_heap(queue.begin(), queue.end(), Later<Entry>);
+    uint32_t slot = queue.back().slot;
+    queue.pop_back();
     Call& call = calls_[slot];
     call.queued = false;
     if (call.cancelled) --cancelledQueued_;
@@ -125,10 +128,26 @@ void DelayedCalls::Run(Call& call) {
     });
 }
 
-void DelayedCalls::RunDue(double now) {
+void DelayedCalls::RunDue(double interfaceNow, double levelNow, const std::vector<std::string>& levelHeld) {
     running_ = true;
-    while (!heap_.empty() && heap_.front().due <= now) {
-        uint32_t slot = PopTop();
+    // A level call due at d is due at d + lag on the interface's clock.
+    const double lag = interfaceNow - levelNow;
+    std::vector<Entry>& onInterface = heap(Clock::Interface);
+    std::vector<Entry>& onLevel = heap(Clock::Level);
+    for (;;) {
+        const bool interfaceDue = !onInterface.empty() && onInterface.front().due <= interfaceNow;
+        const bool levelDue = levelHeld.empty() && !onLevel.empty() && onLevel.front().due <= levelNow;
+        if (!interfaceDue && !levelDue) break;
+        Clock clock = Clock::Interface;
+        if (levelDue) {
+            const Entry& level = onLevel.front();
+            const bool levelFirst =
+                !interfaceDue || level.due + lag < onInterface.front().due ||
+                (level.due + lag == onInterface.front().due && level.seq < onInterface.front().seq);
+            if (levelFirst) clock = Clock::Level;
+        }
+        const double now = clock == Clock::Level ? levelNow : interfaceNow;
+        uint32_t slot = PopTop(clock);
         Call& call = calls_[slot]; // stays put: calls scheduled meanwhile go to new or free slots
         if (call.cancelled) {
             Release(slot);
@@ -158,18 +177,20 @@ void DelayedCalls::RunDue(double now) {
 }
 
 void DelayedCalls::DropCancelled() {
-    if (cancelledQueued_ < 256 || cancelledQueued_ * 2 < heap_.size()) return;
-    std::erase_if(heap_, [&](const Entry& e) {
-        if (!calls_[e.slot].cancelled) return false;
-        Release(e.slot);
-        return true;
-    });
-    std::make_heap(heap_.begin(), heap_.end(), Later<Entry>);
+    if (cancelledQueued_ < 256 || cancelledQueued_ * 2 < heaps_[0].size() + heaps_[1].size()) return;
+    for (std::vector<Entry>& queue : heaps_) {
+        std::erase_if(queue, [&](const Entry& e) {
+            if (!calls_[e.slot].cancelled) return false;
+            Release(e.slot);
+            return true;
+        });
+        std::make_heap(queue.begin(), queue.end(), Later<Entry>);
+    }
     cancelledQueued_ = 0;
 }
 
 size_t DelayedCalls::pendingCount() const {
-    return heap_.size() - cancelledQueued_;
+    return heaps_[0].size() + heaps_[1].size() - cancelledQueued_;
 }
 
 void DelayedCalls::Clear() {
@@ -177,7 +198,7 @@ void DelayedCalls::Clear() {
         if (call.owner && !call.cancelled) call.owner->firstCall_ = kNone;
     calls_.clear();
     free_.clear();
-    heap_.clear();
+    for (std::vector<Entry>& queue : heaps_) queue.clear();
     deferred_.clear();
     cancelledQueued_ = 0;
 }

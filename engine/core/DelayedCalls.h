@@ -11,10 +11,16 @@ namespace engine {
 
 class Behaviour;
 
+// The two clocks a delayed call can be timed by: the level's, which stops while the level is held
+// (a pause, an advert), and the interface's, which always runs.
+enum class Clock : uint8_t { Level, Interface };
+
 // Pending delayed calls of every behaviour, run after the Update pass in order of due time and
-// then of scheduling. A call with delay 0 runs in the next run of the queue: the same frame when
-// scheduled before it (from Update, for example), the next frame when scheduled by a delayed call
-// itself or later in the frame. A repeating call with a rate of 0 or less runs once a frame.
+// then of scheduling. Each call is timed by the clock of its behaviour's object; the level's clock
+// lags the interface's by the time it was held, and the two queues are merged by that offset, so
+// calls keep the order they would have had on one clock. A call with delay 0 runs in the next run of the
+// queue: the same frame when scheduled before it (from Update, for example), the next frame when scheduled by
+// a delayed call itself or later in the frame. A repeating call with a rate of 0 or less runs once a frame.
 //
 // Calls live in slots that are reused, so scheduling does not allocate once the game has warmed
 // up. The queue orders slot numbers by a copy of (due, scheduling order) kept beside them, so
@@ -27,9 +33,11 @@ public:
     DelayedCalls& operator=(const DelayedCalls&) = delete;
 
     // `operation` names a registered operation of the owner, or `fn` is an internal routine.
-    void Schedule(Behaviour& owner, std::string_view operation, std::function<void()> fn, double now,
-                  float delay, float rate);
-    void RunDue(double now);
+    void Schedule(Behaviour& owner, std::string_view operation, std::function<void()> fn, Clock clock,
+                  double now, float delay, float rate);
+    // Runs the interface's calls due by `interfaceNow` and, while `levelHeld` is empty, the level's
+    // calls due by `levelNow`. A call that holds the level stops the level's calls after it.
+    void RunDue(double interfaceNow, double levelNow, const std::vector<std::string>& levelHeld);
     // Calls that will still run.
     size_t pendingCount() const;
     // Forgets every call without running it; their behaviours are told they have none left.
@@ -55,7 +63,8 @@ private:
         uint32_t nextOfOwner = kNone;
         uint32_t prevOfOwner = kNone;
         bool cancelled = false;
-        bool queued = false; // has an entry in heap_
+        bool queued = false; // has an entry in its clock's heap
+        Clock clock = Clock::Level;
     };
     struct Entry {
         double due;
@@ -66,7 +75,8 @@ private:
     uint32_t NewSlot();
     void Release(uint32_t slot);
     void Push(uint32_t slot);
-    uint32_t PopTop();
+    uint32_t PopTop(Clock clock);
+    std::vector<Entry>& heap(Clock clock) { return heaps_[static_cast<size_t>(clock)]; }
     // Takes the call out of its owner's list and marks it done; it runs no more.
     void Retire(uint32_t slot);
     template <class Pred> void CancelWhere(Behaviour& owner, Pred&& pred);
@@ -77,9 +87,9 @@ private:
 
     std::deque<Call> calls_; // a deque: a slot stays put while a call scheduled by it is added
     std::vector<uint32_t> free_;
-    std::vector<Entry> heap_;
+    std::vector<Entry> heaps_[2];    // by Clock
     std::vector<uint32_t> deferred_; // scheduled or repeated while the queue runs
-    size_t cancelledQueued_ = 0;     // cancelled calls that still have an entry in heap_
+    size_t cancelledQueued_ = 0;     // cancelled calls that still have an entry in a heap
     uint64_t nextSeq_ = 0;
     bool running_ = false;
 };

@@ -41,6 +41,11 @@ public:
     // Creation order; drawing and queries break ties with it.
     uint64_t serial() const { return serial_; }
     bool destroyQueued() const { return destroyQueued_; }
+    // The root of an interface (a canvas): it and everything under it run on the interface's
+    // clock, which goes on while the level's clock is held (World::HoldLevelClock).
+    void MarkInterfaceRoot() { interfaceRoot_ = true; }
+    bool isInterfaceRoot() const { return interfaceRoot_; }
+    bool persistent() const { return persistent_; }
 
     template <class T> T* AddComponent() {
         auto c = std::make_unique<T>();
@@ -129,6 +134,7 @@ private:
     bool destroyQueued_ = false;
     bool staged_ = false;     // built by a scene load that has not been committed yet
     bool persistent_ = false; // kept across scene loads
+    bool interfaceRoot_ = false;
     std::string name_;
     std::string tag_ = "Untagged";
     uint64_t serial_ = 0;

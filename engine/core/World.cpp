@@ -428,7 +428,6 @@ bool World::PerformLoad(const std::string& name) {
     } loading(loading_);
     if (!builder_) {
         lastLoadError_ = "no scene data is available to load '" + name + "'";
-        Log::Error(*lastLoadError_);
         return false;
     }
     staging_ = true;
@@ -445,7 +444,6 @@ bool World::PerformLoad(const std::string& name) {
     if (error) {
         for (auto it = built.rbegin(); it != built.rend(); ++it) RemoveObjectNow(**it);
         lastLoadError_ = error;
-        Log::Error(*error);
         return false;
     }
     lastLoadError_.reset();
@@ -477,6 +475,25 @@ bool World::PerformLoad(const std::string& name) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The level's clock
+
+void World::HoldLevelClock(std::string_view reason) {
+    if (std::find(levelHolds_.begin(), levelHolds_.end(), reason) == levelHolds_.end())
+        levelHolds_.emplace_back(reason);
+}
+
+void World::ReleaseLevelClock(std::string_view reason) {
+    std::erase(levelHolds_, reason);
+}
+
+Clock World::ClockOf(const GameObject& object) const {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (o.isInterfaceRoot() || o.persistent()) return Clock::Interface;
+    }
+    return Clock::Level;
+}
+
 // The frame
 
 void World::RemoveSystem(EngineSystem* system) {
@@ -504,6 +521,8 @@ void World::RunBehaviours(void (Behaviour::*callback)(), const char* what, uint8
         if (!b || !b->started_ || !b->enabledCalled_) continue;
         frameSkips_[i] = b->ignoredFrameCalls_;
         if (frameSkips_[i] & skip) continue;
+        // Asked for each behaviour: one earlier in the pass may have held or released the level.
+        if (HeldStill(b->gameObject())) continue;
         try {
             (b->*callback)();
         } catch (const std::exception& e) {
@@ -517,14 +536,18 @@ void World::Frame(float deltaTime) {
     gCurrent = this;
     inFrame_ = true;
     time_.deltaTime = deltaTime;
-    if (time_.frameCount > 0) time_.time += deltaTime;
+    if (time_.frameCount > 0) {
+        time_.time += deltaTime;
+        if (!levelClockHeld()) time_.levelTime += deltaTime;
+    }
     ++time_.frameCount;
 
     RunSystems(&EngineSystem::BeginFrame);
     if (pendingScene_) {
         std::string name = *pendingScene_;
         pendingScene_.reset();
-        PerformLoad(name);
+        // Asked for from inside the game, so no caller hears of the failure: it is reported here.
+        if (!PerformLoad(name)) Log::Error(*lastLoadError_);
     }
     RunPendingStarts();
 
@@ -541,7 +564,7 @@ void World::Frame(float deltaTime) {
     }
 
     RunBehaviours(&Behaviour::Update, "Update", Behaviour::kIgnoresUpdate);
-    delayedCalls_.RunDue(time_.time);
+    delayedCalls_.RunDue(time_.time, time_.levelTime, levelHolds_);
     RunSystems(&EngineSystem::Animate);
     RunPendingStarts();
     RunBehaviours(&Behaviour::LateUpdate, "LateUpdate", Behaviour::kIgnoresLateUpdate);

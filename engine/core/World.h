@@ -62,6 +62,25 @@ public:
     void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
     Random& random() { return random_; }
 
+    // --- the level's clock. While any reason holds it (the pause window, an advert over the
+    // level) the level stands still: its objects get no Update, LateUpdate or FixedUpdate, their
+    // delayed calls wait, physics takes no step and their animations and particles do not advance;
+    // on release everything picks up where it was. Objects under a canvas and objects kept across
+    // scene loads are on the interface's clock and run on. Holding a reason twice, or releasing
+    // one that is not held, changes nothing; each holder releases its own, and holds outlast
+    // scene loads.
+    void HoldLevelClock(std::string_view reason);
+    void ReleaseLevelClock(std::string_view reason);
+    bool levelClockHeld() const { return !levelHolds_.empty(); }
+    const std::vector<std::string>& levelClockHolds() const { return levelHolds_; }
+    // The clock an object runs on: the interface's when it or an ancestor is an interface root or
+    // is kept across scene loads, the level's otherwise.
+    Clock ClockOf(const GameObject& object) const;
+    // The object stands still this frame: the level's clock is held and the object runs on it.
+    bool HeldStill(const GameObject& object) const {
+        return levelClockHeld() && ClockOf(object) == Clock::Level;
+    }
+
     // --- the frame: pending scene load, first activations, fixed steps (FixedUpdate, physics),
     // Update, delayed calls, animation, LateUpdate, drawing, end-of-frame destruction.
     void Frame(float deltaTime);
@@ -109,8 +128,8 @@ public:
     // Takes effect at the start of the next frame.
     void LoadScene(const std::string& name);
     void LoadScene(int index);
-    // Loads at once (start-up, tools); returns the error text on failure. Asked for from inside a
-    // frame it waits for the next one, like LoadScene.
+    // Loads at once (start-up, tools); returns the error text on failure, for the caller to report.
+    // Asked for from inside a frame it waits for the next one, like LoadScene.
     std::optional<std::string> LoadSceneNow(const std::string& name);
     const SceneInfo& activeScene() const { return activeScene_; }
     const std::optional<std::string>& lastLoadError() const { return lastLoadError_; }
@@ -200,6 +219,7 @@ private:
     bool PerformLoad(const std::string& name);
 
     Time time_;
+    std::vector<std::string> levelHolds_;
     Random random_;
     double fixedAccumulator_ = 0;
     uint64_t nextSerial_ = 1;

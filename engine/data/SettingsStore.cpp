@@ -75,11 +75,7 @@ void SettingsStore::Load() {
         }
     }
     if (problem.empty()) return;
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    fs::path aside = file_;
-    aside += ".damaged-" + std::to_string(stamp);
+    fs::path aside = AsidePath();
     fs::rename(file_, aside, ec);
     if (!ec) setAside_ = aside;
     Log::Error("settings file " + file_.string() + " " + problem + "; " +
@@ -87,17 +83,46 @@ void SettingsStore::Load() {
                " and the game starts from its defaults");
 }
 
+fs::path SettingsStore::AsidePath() const {
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    fs::path aside = file_;
+    aside += ".damaged-" + std::to_string(stamp);
+    return aside;
+}
+
+void SettingsStore::Misread(const std::string& key, const char* wanted) const {
+    values_.erase(key);
+    std::error_code ec;
+    if (!setAside_ && fs::exists(file_, ec)) {
+        fs::path aside = AsidePath();
+        fs::copy_file(file_, aside, fs::copy_options::overwrite_existing, ec);
+        if (!ec) setAside_ = aside;
+    }
+    Log::Error("settings file " + file_.string() + " holds a value for '" + key + "' that is not " + wanted +
+               "; " +
+               (setAside_ ? "the file was kept as " + setAside_->string() : "it could not be kept aside") +
+               " and '" + key + "' starts from its default");
+}
+
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_number_integer()) return defaultValue;
-    long long v = it->get<long long>();
-    return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int>(v);
+    if (it == values_.end()) return defaultValue;
+    if (it->is_number_integer()) {
+        long long v = it->get<long long>();
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
+    }
+    Misread(key, "a whole number");
+    return defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_string()) return defaultValue;
-    return it->get<std::string>();
+    if (it == values_.end()) return defaultValue;
+    if (it->is_string()) return it->get<std::string>();
+    Misread(key, "a text");
+    return defaultValue;
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {

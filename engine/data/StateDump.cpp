@@ -50,6 +50,7 @@ Json StateDump::Capture(const World& world) {
     Json state;
     state["frame"] = world.time().frameCount;
     state["time"] = world.time().time;
+    state["levelClock"] = {{"time", world.time().levelTime}, {"holds", world.levelClockHolds()}};
     state["scene"] = {{"name", world.activeScene().name}, {"index", world.activeScene().index}};
     Json objects = Json::array();
     for (GameObject* root : world.roots()) DumpObject(*root, "", objects);

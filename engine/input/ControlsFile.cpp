@@ -4,6 +4,7 @@
 #include "engine/data/DataPaths.h"
 #include "engine/input/KeyNames.h"
 
+#include <fstream>
 #include <functional>
 
 namespace engine {
@@ -88,6 +89,49 @@ ControlMap ControlsFile::Apply(const Json& file, ControlMap map) {
         }
     }
     return map;
+}
+
+namespace {
+Json Names(const std::vector<int>& codes, std::string (*name)(int)) {
+    Json list = Json::array();
+    for (int code : codes) list.push_back(name(code));
+    return list;
+}
+} // namespace
+
+Json ControlsFile::ToJson(const ControlMap& map) {
+    Json players = Json::array();
+    for (const PlayerKeys& keys : map.players)
+        players.push_back({{"left", Names(keys.left, KeyName)},
+                           {"right", Names(keys.right, KeyName)},
+                           {"up", Names(keys.up, KeyName)},
+                           {"down", Names(keys.down, KeyName)},
+                           {"build", Names(keys.build, KeyName)}});
+    return {{"players", players},
+            {"pause", Names(map.pauseKeys, KeyName)},
+            {"gamepad",
+             {{"build", Names(map.padBuild, GamepadButtonName)},
+              {"pause", Names(map.padPause, GamepadButtonName)},
+              {"deadZone", map.padDeadZone}}}};
+}
+
+std::optional<std::string> ControlsFile::Save(const std::filesystem::path& file, const ControlMap& map) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << ToJson(map).dump(2) << "\n";
+        out.flush();
+        if (!out) return "cannot write the controls file " + temp.string();
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "cannot write the controls file " + file.string();
+    }
+    return std::nullopt;
 }
 
 ControlsFile::Result ControlsFile::Load(const std::filesystem::path& file) {

@@ -25,6 +25,11 @@ public:
     static Result Load(const std::filesystem::path& file);
     // Applies the settings of a parsed file over `base`. Throws LoadError naming the entry.
     static ControlMap Apply(const Json& file, ControlMap base);
+    // The whole map in the file's format, every binding written out.
+    static Json ToJson(const ControlMap& map);
+    // Writes the map to `file` (through a temporary file renamed over it, so a crash leaves the
+    // old file or the new one whole). The error text when it cannot be written.
+    static std::optional<std::string> Save(const std::filesystem::path& file, const ControlMap& map);
 };
 
 } // namespace engine

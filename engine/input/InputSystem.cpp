@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/ControlsFile.h"
+#include "engine/input/KeyNames.h"
 #include "engine/input/ScriptedInputBackend.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ Vec2 CutToUnit(Vec2 v) {
 } // namespace
 
 InputSystem::InputSystem()
-    : backend_(std::make_shared<ScriptedInputBackend>()), controls_(ControlMap::Defaults()) {
+    : backend_(std::make_shared<ScriptedInputBackend>()), controls_(ControlMap::Defaults()),
+      controlsFile_(ControlsFile::DefaultPath()) {
     padOfPlayer_.fill(-1);
 }
 
@@ -56,6 +58,7 @@ void InputSystem::SetBackend(std::shared_ptr<InputBackend> backend) {
 }
 
 void InputSystem::LoadControls(const std::filesystem::path& file) {
+    controlsFile_ = file;
     auto result = ControlsFile::Load(file);
     if (result.error) Log::Warning(*result.error);
     controls_ = std::move(result.map);
@@ -161,6 +164,23 @@ void InputSystem::ReadPointers() {
             pointers_.push_back(gone);
         }
     }
+}
+
+std::optional<int> InputSystem::HeldKey() const {
+    static const std::vector<int> keys = NamedKeys();
+    for (int k : keys)
+        if (backend_->KeyDown(k)) return k;
+    return std::nullopt;
+}
+
+std::optional<int> InputSystem::HeldGamepadButton() const {
+    for (int j = 0; j < pad::MaxGamepads; ++j) {
+        GamepadState s;
+        if (!backend_->GamepadPresent(j) || !backend_->GetGamepadState(j, s)) continue;
+        for (int b = 0; b < pad::ButtonCount; ++b)
+            if (s.buttons[b]) return b;
+    }
+    return std::nullopt;
 }
 
 const InputSystem::PlayerState* InputSystem::Player(int player) const {

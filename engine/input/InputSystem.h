@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     const ControlMap& controls() const { return controls_; }
     // Reads a controls file (see ControlsFile); a damaged one is reported and the defaults apply.
     void LoadControls(const std::filesystem::path& file);
+    // Where the controls were read from and changes are written: the player's file unless
+    // LoadControls named another.
+    const std::filesystem::path& controlsFile() const { return controlsFile_; }
 
     void BeginFrame(World& world) override;
     // Reads the backend unless it was already read this frame (the interface reads input before
@@ -58,6 +62,12 @@ public:
     Vec2 PlayerAxes(int player) const;
     // An on-screen joystick's deflection for a player (length at most 1); (0, 0) when let go.
     void SetVirtualStick(int player, Vec2 value);
+
+    // A named key held down now, the first in the order of the key names; nothing when none is.
+    // For choosing a new key: waiting for the keys of the click to be let go, then taking one.
+    std::optional<int> HeldKey() const;
+    // A button of any gamepad held down now.
+    std::optional<int> HeldGamepadButton() const;
 
     // Escape or a gamepad's Start went down this frame.
     bool pauseRequested() const { return pauseRequested_; }
@@ -92,6 +102,7 @@ private:
 
     std::shared_ptr<InputBackend> backend_;
     ControlMap controls_;
+    std::filesystem::path controlsFile_;
     uint64_t polledFrame_ = 0;
     std::array<PlayerState, ControlMap::kPlayers> players_;
     std::array<int, ControlMap::kPlayers> padOfPlayer_; // joystick id, -1 for none

@@ -119,5 +119,14 @@ std::string KeyName(int key) {
 std::optional<int> GamepadButtonFromName(std::string_view name) {
     return CodeOf(PadButtons(), name);
 }
+std::string GamepadButtonName(int button) {
+    return NameOf(PadButtons(), button);
+}
+
+std::vector<int> NamedKeys() {
+    std::vector<int> codes;
+    for (auto& entry : Keys()) codes.push_back(entry.second);
+    return codes;
+}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,5 +12,8 @@ namespace engine {
 std::optional<int> KeyFromName(std::string_view name);
 std::string KeyName(int key);
 std::optional<int> GamepadButtonFromName(std::string_view name);
+std::string GamepadButtonName(int button);
+// Every key that has a name, in the order of the list in docs/controls.md.
+std::vector<int> NamedKeys();
 
 } // namespace engine

@@ -63,6 +63,8 @@ void PhysicsWorld2D::Remove(Rigidbody2D& body) {
 }
 
 void PhysicsWorld2D::FixedStep(World& world) {
+    // Bodies and contacts belong to the level: while its clock is held nothing moves or touches.
+    if (world.levelClockHeld()) return;
     const float dt = world.time().deltaTime;
     if (bodiesLeft_) {
         std::erase(bodies_, nullptr);

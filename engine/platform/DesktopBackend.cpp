@@ -1,8 +1,10 @@
 #include "engine/platform/DesktopBackend.h"
 
 #include "engine/core/Application.h"
+#include "engine/platform/BrowserLauncher.h"
 #include "engine/platform/GlesDevice.h"
 #include "engine/platform/GlfwInputBackend.h"
+#include "engine/platform/Letterbox.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -30,7 +32,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_VISIBLE, o.visible ? GLFW_TRUE : GLFW_FALSE);
     GLFWmonitor* monitor = o.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
-    int w = o.width, h = o.height;
+    int w = o.geometry.width, h = o.geometry.height;
     if (monitor)
         if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) w = mode->width, h = mode->height;
     GLFWwindow* window = glfwCreateWindow(w, h, o.title.c_str(), monitor, nullptr);
@@ -49,8 +51,20 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
     glfwSwapInterval(o.vsync ? 1 : 0);
     std::unique_ptr<DesktopBackend> backend(new DesktopBackend());
     backend->window_ = window;
-    backend->windowedW_ = o.width;
-    backend->windowedH_ = o.height;
+    backend->aspect_ = o.aspect;
+    backend->windowedW_ = o.geometry.width;
+    backend->windowedH_ = o.geometry.height;
+    if (o.geometry.x && o.geometry.y) {
+        backend->windowedX_ = *o.geometry.x;
+        backend->windowedY_ = *o.geometry.y;
+        if (!monitor) glfwSetWindowPos(window, *o.geometry.x, *o.geometry.y);
+    } else if (!monitor) {
+        glfwGetWindowPos(window, &backend->windowedX_, &backend->windowedY_);
+    }
+    if (o.iconSize > 0 && o.iconRgba.size() == static_cast<size_t>(o.iconSize) * o.iconSize * 4) {
+        GLFWimage icon{o.iconSize, o.iconSize, const_cast<unsigned char*>(o.iconRgba.data())};
+        glfwSetWindowIcon(window, 1, &icon);
+    }
     backend->device_ = std::make_unique<GlesDevice>();
     if (!backend->device_->ok()) {
         error = "the OpenGL ES context cannot compile the sprite shader: " + backend->device_->errorText();
@@ -62,11 +76,18 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std
     glfwSetInputMode(window, GLFW_STICKY_MOUSE_BUTTONS, GLFW_TRUE);
     glfwSetWindowUserPointer(window, backend.get());
     glfwSetKeyCallback(window, KeyCallback);
-    Application::Get().SetPlatform(PlatformKind::Desktop);
+    Application& app = Application::Get();
+    app.SetPlatform(PlatformKind::Desktop);
+    app.NoteFullScreen(monitor != nullptr);
+    DesktopBackend* self = backend.get();
+    app.SetFullScreenHandler([self](bool on) { self->SetFullscreen(on); });
+    app.SetUrlHandler([](const std::string& url) { OpenInBrowser(url); });
     return backend;
 }
 
 DesktopBackend::~DesktopBackend() {
+    Application::Get().SetFullScreenHandler(nullptr);
+    Application::Get().SetUrlHandler(nullptr);
     if (device_ && &Graphics::device() == device_.get()) Graphics::SetDevice(nullptr);
     device_.reset(); // its GL objects go while the context is still current
     if (window_) {
@@ -81,21 +102,48 @@ void DesktopBackend::KeyCallback(GLFWwindow* win, int key, int, int action, int)
 }
 
 void DesktopBackend::ToggleFullscreen() {
-    if (glfwGetWindowMonitor(window_)) {
-        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedW_, windowedH_,
-                             GLFW_DONT_CARE);
+    SetFullscreen(!fullscreen());
+}
+
+bool DesktopBackend::fullscreen() const {
+    return glfwGetWindowMonitor(window_) != nullptr;
+}
+
+void DesktopBackend::SetFullscreen(bool on) {
+    if (on == fullscreen()) {
+        Application::Get().NoteFullScreen(on);
         return;
     }
-    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    if (!mode) return;
-    glfwGetWindowPos(window_, &windowedX_, &windowedY_);
-    glfwGetWindowSize(window_, &windowedW_, &windowedH_);
-    glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    if (!on) {
+        glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedW_, windowedH_,
+                             GLFW_DONT_CARE);
+    } else {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode) return;
+        glfwGetWindowPos(window_, &windowedX_, &windowedY_);
+        glfwGetWindowSize(window_, &windowedW_, &windowedH_);
+        glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    }
+    Application::Get().NoteFullScreen(fullscreen());
+}
+
+WindowGeometry DesktopBackend::geometry() const {
+    WindowGeometry g{windowedX_, windowedY_, windowedW_, windowedH_};
+    if (!fullscreen()) {
+        int x = 0, y = 0;
+        glfwGetWindowPos(window_, &x, &y);
+        g.x = x;
+        g.y = y;
+        glfwGetWindowSize(window_, &g.width, &g.height);
+    }
+    return g;
 }
 
 bool DesktopBackend::PollEvents() {
     glfwPollEvents();
+    ScreenSize frame = framebufferSize();
+    device_->SetPictureArea(frame.width, frame.height, Letterbox(frame.width, frame.height, aspect_));
     return !glfwWindowShouldClose(window_);
 }
 
@@ -105,12 +153,18 @@ ScreenSize DesktopBackend::framebufferSize() const {
     return {w, h};
 }
 
+ScreenSize DesktopBackend::pictureSize() const {
+    ScreenSize frame = framebufferSize();
+    PictureArea picture = Letterbox(frame.width, frame.height, aspect_);
+    return {picture.width, picture.height};
+}
+
 GpuDevice& DesktopBackend::device() {
     return *device_;
 }
 
 std::shared_ptr<InputBackend> DesktopBackend::input() const {
-    return std::make_shared<GlfwInputBackend>(window_);
+    return std::make_shared<GlfwInputBackend>(window_, aspect_);
 }
 
 void DesktopBackend::Present() {

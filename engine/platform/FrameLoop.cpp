@@ -10,7 +10,7 @@ bool FrameLoop::RunFrame(World& world, Backend& backend, float deltaTime,
                          const std::function<void()>& beforePresent) {
     if (!backend.PollEvents()) return false;
     Graphics::SetDevice(&backend.device());
-    Graphics::SetScreenSize(backend.framebufferSize());
+    Graphics::SetScreenSize(backend.pictureSize());
     world.Frame(deltaTime);
     if (beforePresent) beforePresent();
     backend.Present();

@@ -105,8 +105,27 @@ void GlesDevice::DestroyTexture(GpuTexture texture) {
     glDeleteTextures(1, &t);
 }
 
+void GlesDevice::SetPictureArea(int framebufferWidth, int framebufferHeight, PictureArea picture) {
+    framebufferWidth_ = framebufferWidth;
+    framebufferHeight_ = framebufferHeight;
+    picture_ = picture;
+}
+
 void GlesDevice::BeginFrame(int width, int height, Color c) {
-    glViewport(0, 0, width, height);
+    const bool boxed = picture_.width == width && picture_.height == height &&
+                       (width != framebufferWidth_ || height != framebufferHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    if (boxed) {
+        glViewport(0, 0, framebufferWidth_, framebufferHeight_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const int bottom = picture_.bottom(framebufferHeight_);
+        glViewport(picture_.left, bottom, width, height);
+        glScissor(picture_.left, bottom, width, height);
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glViewport(0, 0, width, height);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

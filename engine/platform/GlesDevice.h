@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Letterbox.h"
 #include "engine/render/GpuDevice.h"
 
 #include <string>
@@ -25,12 +26,18 @@ public:
                        const uint16_t* indices, size_t indexCount) override;
     bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) override;
 
+    // The window's framebuffer and the letterboxed part of it the picture is drawn in: the rest
+    // is cleared black each frame.
+    void SetPictureArea(int framebufferWidth, int framebufferHeight, PictureArea picture);
+
 private:
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int projectionLocation_ = -1, textureLocation_ = -1;
     int positionAttrib_ = -1, uvAttrib_ = -1, colorAttrib_ = -1;
     std::string error_;
+    int framebufferWidth_ = 0, framebufferHeight_ = 0;
+    PictureArea picture_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/GlfwInputBackend.h"
 
+#include "engine/platform/Letterbox.h"
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <cstring>
@@ -17,16 +19,22 @@ bool GlfwInputBackend::MouseButtonDown(int button) const {
     return glfwGetMouseButton(window_, button) == GLFW_PRESS;
 }
 
+PictureArea GlfwInputBackend::Picture() const {
+    int w = 0, h = 0;
+    glfwGetWindowSize(window_, &w, &h);
+    return Letterbox(w, h, aspect_);
+}
+
 Vec2 GlfwInputBackend::CursorPosition() const {
     double x = 0, y = 0;
     glfwGetCursorPos(window_, &x, &y);
-    return {static_cast<float>(x), static_cast<float>(y)};
+    PictureArea picture = Picture();
+    return {static_cast<float>(x) - picture.left, static_cast<float>(y) - picture.top};
 }
 
 Vec2 GlfwInputBackend::WindowSize() const {
-    int w = 0, h = 0;
-    glfwGetWindowSize(window_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    PictureArea picture = Picture();
+    return {static_cast<float>(picture.width), static_cast<float>(picture.height)};
 }
 
 bool GlfwInputBackend::GamepadPresent(int joystick) const {

@@ -15,7 +15,7 @@ void FrameAnimationSystem::Animate(World& world) {
     size_t n = animations_.size();
     for (size_t i = 0; i < n; ++i) {
         FrameAnimation* a = animations_[i].get();
-        if (!a || !a->isActiveAndEnabled()) continue;
+        if (!a || !a->isActiveAndEnabled() || world.HeldStill(a->gameObject())) continue;
         world.Guarded(*a, "Animate", [&] { a->Advance(dt); });
     }
 }

@@ -87,7 +87,8 @@ void RenderSystem::Animate(World& world) {
     Prune();
     float dt = world.time().deltaTime;
     for (size_t i = 0; i < advancing_.size(); ++i) // advancing may add renderers
-        if (Renderer* r = advancing_[i].get()) world.Guarded(*r, "Advance", [&] { r->Advance(dt); });
+        if (Renderer* r = advancing_[i].get(); r && !world.HeldStill(r->gameObject()))
+            world.Guarded(*r, "Advance", [&] { r->Advance(dt); });
 }
 
 void RenderSystem::Draw(World& world) {

@@ -17,6 +17,7 @@ HOLDOUT_REFLECT(Canvas) {
 }
 
 void Canvas::Awake() {
+    gameObject().MarkInterfaceRoot();
     world().RequireSystem<InputSystem>();
     world().RequireSystem<UiSystem>().Join(*this);
 }

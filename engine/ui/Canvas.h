@@ -21,7 +21,7 @@ public:
     int sortingOrder = 0;
 
     // A scene with a canvas gets the interface and input modules; the canvas joins the
-    // interface's list.
+    // interface's list, and what lies under it runs on the interface's clock.
     void Awake() override;
     // Fits the canvas to a window; the interface system calls it every frame.
     void Fit(Vec2 screenSize);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <vector>
 
 namespace holdout {
 
@@ -18,6 +19,7 @@ HOLDOUT_REFLECT(KeyboardMenuScr) {
     type.Field("CancelButton", &KeyboardMenuScr::CancelButton);
     type.Field("Focus", &KeyboardMenuScr::Focus);
     type.Field("index", &KeyboardMenuScr::index);
+    type.Field("Columns", &KeyboardMenuScr::Columns);
 }
 
 namespace {
@@ -41,23 +43,45 @@ bool KeyboardMenuScr::Usable(int button) const {
     return clickable && clickable->interactable;
 }
 
+namespace {
+// The sibling places below the root down to `node`, and the root.
+std::vector<int> PlaceInTree(const engine::Transform& node, const engine::Transform*& root) {
+    std::vector<int> place;
+    root = &node;
+    for (; root->parent(); root = root->parent()) place.insert(place.begin(), root->GetSiblingIndex());
+    return place;
+}
+
+// Later in the tree of one root is drawn on top; windows under other roots are taken as on top.
+bool DrawnOver(const engine::Transform& window, const engine::Transform& menu) {
+    const engine::Transform *windowRoot = nullptr, *menuRoot = nullptr;
+    std::vector<int> windowPlace = PlaceInTree(window, windowRoot), menuPlace = PlaceInTree(menu, menuRoot);
+    return windowRoot != menuRoot || windowPlace > menuPlace;
+}
+} // namespace
+
+// A window under this menu (the pause window below the options it opened) does not take its keys.
 bool KeyboardMenuScr::CoveredByWindow() const {
     for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
-        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform())) return true;
+        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform()) &&
+            DrawnOver(window->transform(), transform()))
+            return true;
     return false;
 }
 
 int KeyboardMenuScr::StepAsked() {
     float across = Input::GetAxis("Horizontal") + Input::GetAxis("Horizontal2");
     float down = -(Input::GetAxis("Vertical") + Input::GetAxis("Vertical2"));
-    float lean = std::fabs(across) > std::fabs(down) ? across : down;
+    const bool sideways = std::fabs(across) > std::fabs(down);
+    float lean = sideways ? across : down;
     if (std::fabs(lean) < kPush) {
         held_ = false;
         return 0;
     }
     if (held_) return 0;
     held_ = true;
-    return lean > 0 ? 1 : -1;
+    const int stride = !sideways && Columns > 0 ? Columns : 1;
+    return lean > 0 ? stride : -stride;
 }
 
 void KeyboardMenuScr::MoveFocus(int step) {

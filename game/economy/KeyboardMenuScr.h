@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::GameObject> CancelButton;
     engine::Ref<engine::GameObject> Focus;
     int index = 0;
+    // Buttons laid out in rows of this many: up and down move a whole row. 0: a single list,
+    // where down and right both go to the next button.
+    int Columns = 0;
 
     void Start() override;
     void Update() override;
@@ -27,7 +30,8 @@ public:
 private:
     bool Usable(int button) const;
     bool CoveredByWindow() const;
-    // -1, 0 or 1: the step asked for this frame, taken once each time a direction is pushed.
+    // The step through Buttons asked for this frame (0, ±1, or ±Columns), taken once each time a
+    // direction is pushed.
     int StepAsked();
     void MoveFocus(int step);
     void ShowFocus();

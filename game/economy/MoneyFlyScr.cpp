@@ -9,6 +9,7 @@ namespace holdout {
 HOLDOUT_REFLECT(MoneyFlyScr) {
     type.Field("Speed", &MoneyFlyScr::Speed);
     type.Field("LifeTime", &MoneyFlyScr::LifeTime);
+    type.Field("_transform", &MoneyFlyScr::_transform);
     type.Op("Destroy", &MoneyFlyScr::Destroy);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/shell/GeneralScr.h"
-#include "game/shell/SoundList.h"
 #include "game/toolkit/UniScrs.h"
 
 namespace holdout {
@@ -58,8 +57,9 @@ void RateUsScr::ClickOk() {
     world().Destroy(&gameObject());
 }
 
+// At volume 1 and kept across a scene change, like every interface click.
 void RateUsScr::Click() {
-    if (_GeneralScr) _GeneralScr->PlaySound(SoundList::Click);
+    if (_GeneralScr) _GeneralScr->Click();
 }
 
 } // namespace holdout

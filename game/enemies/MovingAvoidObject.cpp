@@ -59,7 +59,6 @@ void MovingAvoidObject::Start() {
 
 void MovingAvoidObject::UpdateMe() {
     if (target == nullptr || Me == nullptr) return;
-    if (IsPausedAlone()) return;
     if (Timer % kReplanFrames == 0) Replan();
     Timer += 1;
     Vec3 own = Me->position();
@@ -142,10 +141,6 @@ void MovingAvoidObject::CheckRaycastAll(std::vector<engine::RaycastHit2D>& _rays
     _rays.swap(_newrays);
 }
 
-bool MovingAvoidObject::IsPausedAlone() const {
-    return GeneralScr != nullptr && GeneralScr->PauseStopsPlay();
-}
-
 bool MovingAvoidObject::IsUnpushable() const {
     return _ZombieScr != nullptr && _ZombieScr->TypeZombie == ZombieScr::kUnpushableType;
 }
@@ -158,7 +153,7 @@ void MovingAvoidObject::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void MovingAvoidObject::OnTriggerEnter2D(engine::Collider2D&) {
-    if (_ZombieScr == nullptr || IsUnpushable() || IsPausedAlone()) return;
+    if (_ZombieScr == nullptr || IsUnpushable()) return;
     engine::SkeletonAnimation& figure = figure_.Of(gameObject());
     if (UniScrs::GetAnimName(figure) != _ZombieScr->AttackAnim)
         UniScrs::SetAnim(figure, _ZombieScr->AttackAnim, false, 1);

@@ -62,7 +62,6 @@ public:
 private:
     engine::Vec3 GetAllHitsV3(const std::vector<engine::RaycastHit2D>& _hits) const;
     void CheckRaycastAll(std::vector<engine::RaycastHit2D>& _rays);
-    bool IsPausedAlone() const;
     bool IsUnpushable() const;
     void Replan();
     // Standing inside two of the colliders on its layers, after the ray towards the target.

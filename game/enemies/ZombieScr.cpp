@@ -107,10 +107,6 @@ bool ZombieScr::IsTargetableHero(size_t index) {
     return replica && !replica->isDie;
 }
 
-bool ZombieScr::IsPausedAlone() const {
-    return GeneralScr != nullptr && GeneralScr->PauseStopsPlay();
-}
-
 void ZombieScr::PlaySound(int index) {
     if (GeneralScr != nullptr) GeneralScr->PlaySound(index);
 }
@@ -209,7 +205,7 @@ void ZombieScr::UpdateMe() {
     Timer += 1;
     target = GetTarget();
     if (_MovingAvoidObject) _MovingAvoidObject->target = target;
-    if (target == nullptr || IsPausedAlone()) {
+    if (target == nullptr) {
         if (UniScrs::GetAnimName(Figure()) != IdleAnim) UniScrs::SetAnim(Figure(), IdleAnim, true, 1);
     } else {
         Vec3 own = Me->position();
@@ -304,7 +300,6 @@ void ZombieScr::Die() {
 // --- the skeleton's events
 
 void ZombieScr::HandleAnimationStateEvent(engine::TrackEntry&, const engine::Event& e) {
-    if (IsPausedAlone()) return;
     if (eventData != nullptr && e.data == eventData) Attack();
     if (e.name() == kAttackEvent && UniScrs::GetAnimName(Self()) == SpellAnim) Cast();
 }

@@ -103,7 +103,6 @@ public:
 private:
     engine::Ref<engine::GameObject> Self() { return &gameObject(); }
     engine::SkeletonAnimation& Figure() { return figure_.Of(gameObject()); }
-    bool IsPausedAlone() const;
     bool IsTargetableHero(size_t index);
     void SubscribeToSkeletonEvents();
     void Walk();

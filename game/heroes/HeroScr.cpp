@@ -109,7 +109,7 @@ void HeroScr::BindControls() {
     JoyStickObj = world().Find("Joystick" + std::to_string(n));
     if (isBot && JoyStickObj) JoyStickObj->SetActive(false);
     if (isBot) return;
-    if (WebOnDesktop()) {
+    if (KeyboardPlay()) {
         BarricadeAcceptObj = ChildOf(JoystickChild(kDesktopPanel), kDesktopConfirm);
         SetActive(BarricadeAcceptObj.get(), false);
     }
@@ -187,7 +187,7 @@ void HeroScr::Steer() {
         if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(true);
         return;
     }
-    if (!PausedOnThisDevice() && !isBot) {
+    if (!isBot) {
         const float h = Input::GetAxis(HorizontalAxis);
         const float v = Input::GetAxis(VerticalAxis);
         transform().SetPosition(transform().position() + Vec3{h, v, 0} * (WalkSpeed / ZombiesToSlowSpeed));
@@ -196,7 +196,7 @@ void HeroScr::Steer() {
 }
 
 void HeroScr::ShowJoystickAlive() {
-    const bool desktop = WebOnDesktop();
+    const bool desktop = KeyboardPlay();
     SetActive(JoystickChild(kStickA), !desktop);
     SetActive(JoystickChild(kStickB), !desktop);
     SetActive(JoystickChild(kWaitingPanel), false);
@@ -212,7 +212,7 @@ void HeroScr::ShowJoystickWaiting(bool hideDesktopPanel) {
 
 void HeroScr::DieIfKilled() {
     if (isDie || Hp > 0) return;
-    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(WebOnDesktop());
+    if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(KeyboardPlay());
     isDie = true;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), "Die", false, 1);
     if (Spell(kLegacySpell) && !DopObjects.empty() && DopObjects[0])
@@ -308,12 +308,8 @@ bool HeroScr::Spell(int index) const {
     return _GeneralScr->SpellsArray[static_cast<size_t>(index)] == 1;
 }
 
-bool HeroScr::PausedOnThisDevice() const {
-    return _GeneralScr && _GeneralScr->PauseStopsPlay();
-}
-
-bool HeroScr::WebOnDesktop() const {
-    return _GeneralScr && _GeneralScr->IsWeb && !_GeneralScr->IsMobileVal;
+bool HeroScr::KeyboardPlay() const {
+    return _GeneralScr && _GeneralScr->IsKeyboardPlay();
 }
 
 GameObject* HeroScr::JoystickChild(int index) const {

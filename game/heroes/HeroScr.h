@@ -147,8 +147,8 @@ private:
     float UpgradedDamage(int f) const;
 
     bool Spell(int index) const;
-    bool PausedOnThisDevice() const;
-    bool WebOnDesktop() const;
+    // Played with keys (GeneralScr::IsKeyboardPlay): the joystick panel shows its keyboard hints.
+    bool KeyboardPlay() const;
     engine::GameObject* JoystickChild(int index) const;
     engine::GameObject* OverheadChild(int index) const;
 };

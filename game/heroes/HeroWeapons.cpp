@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/heroes/BulletScr.h"
 #include "game/heroes/CameraMove.h"
 #include "game/heroes/HeroScr.h"
@@ -89,7 +89,7 @@ void HeroScr::KeepWeaponTable() {
 }
 
 void HeroScr::Shoot() {
-    if (isDie || Reloading || PausedOnThisDevice()) return;
+    if (isDie || Reloading) return;
     if (!CheckAmmo()) return;
     FakeWeapon = Weapon;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), AnimName[Weapon - 1], false, 1);
@@ -188,8 +188,8 @@ bool HeroScr::CheckAmmo() {
     return false;
 }
 
-// The Revolver's reserve is never spent, nor the Uzi's with its spell; the reload serves whatever
-// weapon is selected when it lands.
+// The Revolver's reserve is never spent, nor the Uzi's with its spell. A reload lands on the weapon
+// it was started for: a change of weapon drops it (SelectWeapon).
 void HeroScr::Reload() {
     SoundReload();
     Reloading = false;
@@ -212,7 +212,13 @@ void HeroScr::CheckWeaponImageObj() {
     Invoke("Reload", Spell(kQuickReloadSpell) ? kQuickReloadDelay : kReloadDelay);
 }
 
+// A reload pending for the weapon put away is dropped: landing on the new one it would fill that
+// magazine from the new weapon's reserve and leave the old one empty.
 void HeroScr::SelectWeapon(int w) {
+    if (Reloading && w != Weapon) {
+        CancelInvoke("Reload");
+        Reloading = false;
+    }
     Weapon = w;
     UniScrs::SetSkin(engine::Ref<GameObject>(&gameObject()), WeaponsName[w - 1]);
     CheckWeaponImageObj();
@@ -225,7 +231,8 @@ void HeroScr::BoundMagazine() {
         WeaponClipAmmo[Weapon - 1] = WeaponClipMaxAmmo[Weapon - 1];
 }
 
-// Higher while the health bar shows, so the two do not overlap.
+// A text in the world over the hero's head, higher while the health bar shows, so the two do not
+// overlap.
 void HeroScr::ShowAmmoLabel() {
     GameObject* label = OverheadChild(0);
     if (!label) return;
@@ -234,7 +241,7 @@ void HeroScr::ShowAmmoLabel() {
         return;
     }
     if (!label->activeSelf()) label->SetActive(true);
-    if (auto* text = label->GetComponent<engine::Text>())
+    if (auto* text = label->GetComponent<engine::TextMesh>())
         text->text = std::to_string(WeaponClipAmmo[Weapon - 1]);
     const Vec3 here = transform().position();
     label->transform().SetPosition(

@@ -50,11 +50,10 @@ bool TurelScr::OnMySide(const engine::Transform& zombie) const {
     return IsFlip ? zombie.position().x < x : zombie.position().x > x;
 }
 
-// The cycle goes on while paused, so firing resumes on the first step after the pause; a shot
-// leaves whether or not the gun has finished turning.
+// A shot leaves whether or not the gun has finished turning.
 void TurelScr::Shoot() {
     Invoke("Shoot", kFireInterval);
-    if (!_GeneralScr || _GeneralScr->isPaused || !target || !TurelGun) return;
+    if (!_GeneralScr || !target || !TurelGun) return;
     const engine::Ref<engine::Transform>& point = IsFlip ? ShootPoint2 : ShootPoint1;
     if (!point) return;
     const engine::Vec3 muzzle = point->position();

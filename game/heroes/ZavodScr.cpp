@@ -7,22 +7,26 @@
 namespace holdout {
 
 HOLDOUT_REFLECT(ZavodScr) {
+    type.Field("_GeneralScr", &ZavodScr::_GeneralScr);
+    type.Field("_AlmazesScr", &ZavodScr::_AlmazesScr);
     type.Field("AlmazObj", &ZavodScr::AlmazObj);
     type.Op("PlusAlmaz", &ZavodScr::PlusAlmaz);
 }
 
 void ZavodScr::Start() {
     if (auto* general = world().Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    if (auto* panel = world().Find("Almazes")) _AlmazesScr = panel->GetComponent<AlmazesScr>();
     Invoke("PlusAlmaz", kYieldInterval);
 }
 
-// Scheduled afresh each time rather than repeating, so a paused minute is skipped, not postponed.
+// A minute of the level's clock: the pause holds it, so a paused minute is postponed, not lost.
 void ZavodScr::PlusAlmaz() {
-    if (_GeneralScr && !_GeneralScr->isPaused) {
+    if (_GeneralScr) {
         _GeneralScr->Almazes += 1;
         engine::SettingsStore& store = engine::SettingsStore::Get();
         store.SetInt("Almazes", _GeneralScr->Almazes);
         store.Save();
+        if (_AlmazesScr) _AlmazesScr->ShowAlmazes();
         if (AlmazObj) {
             const engine::Vec3 p = transform().position();
             world().Instantiate(*AlmazObj, {p.x, p.y + 100, p.z}, 0);

@@ -48,7 +48,7 @@ int32_t FramesIn(float fps, float period) {
 } // namespace
 
 float SkeletonOptimize::Now() const {
-    return static_cast<float>(world().time().time);
+    return static_cast<float>(world().time().levelTime);
 }
 
 SkeletonAnimation* SkeletonOptimize::Driven(GameObject& obj) {

@@ -35,13 +35,23 @@ void CounterScr::Start() {
     if (IsLang) {
         engine::GameObject* general = world().Find("GeneralObj");
         _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
-        const IniParser2* table = _GeneralScr ? _GeneralScr->language.get() : nullptr;
-        Text2 = ini_get::LanguageText(table, _GeneralScr ? _GeneralScr->lang_os : "en",
-                                      std::to_string(LangIndex));
+        TakeLanguageText();
     }
     Show(0);
     IncreaseNumber = TargetNumber / (MaxTime / DeltaTime);
     Invoke("TimeTick", FirstStartTime);
+}
+
+void CounterScr::TakeLanguageText() {
+    const IniParser2* table = _GeneralScr ? _GeneralScr->language.get() : nullptr;
+    Text2 =
+        ini_get::LanguageText(table, _GeneralScr ? _GeneralScr->lang_os : "en", std::to_string(LangIndex));
+}
+
+void CounterScr::Relabel() {
+    if (!IsLang) return;
+    TakeLanguageText();
+    Show(static_cast<int>(CurrentNumber));
 }
 
 void CounterScr::TimeTick() {

@@ -28,9 +28,12 @@ public:
 
     void Start() override;
     void TimeTick();
+    // Takes the language text again (the player chose another language) and shows it.
+    void Relabel();
 
 private:
     void Show(int number);
+    void TakeLanguageText();
 };
 
 } // namespace holdout

@@ -8,6 +8,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -62,6 +63,8 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Field("BotObj", &GeneralScr::BotObj);
     type.Field("HeroScins", &GeneralScr::HeroScins);
     type.Field("PauseObj", &GeneralScr::PauseObj);
+    type.Field("OptionsObj", &GeneralScr::OptionsObj);
+    type.Field("FpsObj", &GeneralScr::FpsObj);
     type.Field("RateUsObj", &GeneralScr::RateUsObj);
     type.Field("Particle", &GeneralScr::Particle);
     type.Field("ParticlesObj", &GeneralScr::ParticlesObj);
@@ -84,6 +87,7 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Op("RestartLevel", &GeneralScr::RestartLevel);
     type.Op("RestartLevelClient", &GeneralScr::RestartLevelClient);
     type.Op("Pause", &GeneralScr::Pause);
+    type.Op("OpenOptions", &GeneralScr::OpenOptions);
     type.Op("GameExit", &GeneralScr::GameExit);
     type.Op("GetID", &GeneralScr::GetID);
     type.Op("SetPlayersNumber", &GeneralScr::SetPlayersNumber);
@@ -133,7 +137,7 @@ void GeneralScr::Start() {
     IsWeb = engine::Application::Get().platform() == engine::PlatformKind::Web;
     world().SetTargetFrameRate(60);
     SettingsStore& store = SettingsStore::Get();
-    IsAdsOn = store.GetInt("IsAdsOn", 1) == 1;
+    IsAdsOn = GameOptions::ReadFlag(store, GameOptions::kAdsKey, true);
     LoadStoredArray("SpellsArray", SpellsArray);
     LoadStoredArray("LevelsArray", LevelsArray);
     LoadStoredArray("WeaponsLevelsArray", WeaponsLevelsArray);
@@ -147,9 +151,31 @@ void GeneralScr::Start() {
     CountRuns = store.GetInt("CountRuns", 1);
     if (CountRuns == 3 && !IsWeb && RateUsObj) RateUsObj->SetActive(true);
     CountRuns += 1;
-    // Counted without a save: the next write that saves takes it along.
+    // Saved at once: a run that writes nothing else would otherwise never count, and the rate-us
+    // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
+    store.Save();
     IsMobileVal = false;
+    options = GameOptions::Load(store);
+    ApplyOptions();
+}
+
+void GeneralScr::ApplyOptions() {
+    isSound = options.sound;
+    IsAdsOn = options.adsOn;
+    auto& audio = world().RequireSystem<engine::AudioSystem>();
+    audio.SetMusicVolume(static_cast<float>(options.musicVolume) / GameOptions::kMaxVolume);
+    audio.SetSoundVolume(static_cast<float>(options.soundVolume) / GameOptions::kMaxVolume);
+    if (FpsObj) FpsObj->SetActive(options.showFps);
+    // A language given on the command line holds for the run.
+    const std::string section = engine::Application::Get().languageOverridden()
+                                    ? GetLanguage()
+                                    : options.LanguageSection(GetLanguage());
+    if (section == lang_os) return;
+    lang_os = section;
+    for (ini_get* label : world().FindObjectsOfType<ini_get>(true)) label->Resfresh();
+    for (CounterScr* counter : world().FindObjectsOfType<CounterScr>(true)) counter->Relabel();
+    if (IsLevelSelection(world().activeScene().name)) PrepareLevelSelection();
 }
 
 void GeneralScr::OnDestroy() {
@@ -178,9 +204,25 @@ void GeneralScr::Update() {
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
         if (IsReward) ReviveHeroes();
+        PauseOnRequest();
     }
     if (IsLevelSelection(scene) && isMultiplayer) KeepTwoDeviceLevelSelection();
+    HoldLevelWhilePaused();
     ChooseMusic();
+}
+
+void GeneralScr::PauseOnRequest() {
+    if (!engine::Input::pauseRequested() || isPaused) return;
+    for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
+        if (!window->destroyQueued()) return;
+    Pause();
+}
+
+void GeneralScr::HoldLevelWhilePaused() {
+    if (PauseStopsPlay())
+        world().HoldLevelClock(kPauseHold);
+    else
+        world().ReleaseLevelClock(kPauseHold);
 }
 
 void GeneralScr::KeepTwoDeviceLevelSelection() {
@@ -328,6 +370,20 @@ void GeneralScr::Pause() {
     auto* counter = kills ? kills->GetComponent<CounterScr>() : nullptr;
     if (WaveManagerBase* manager = LevelWaveManager(); counter && manager)
         counter->TargetNumber = static_cast<float>(manager->KilledZombies);
+    // The level stops at once, not from the controller's next frame.
+    isPaused = true;
+    HoldLevelWhilePaused();
+}
+
+void GeneralScr::OpenOptions() {
+    Click();
+    if (!OptionsObj) {
+        engine::Log::WarningOnce("GeneralScr.OptionsObj",
+                                 "GeneralScr on '" + gameObject().name() +
+                                     "': no options window template (OptionsObj) is set");
+        return;
+    }
+    UniScrs::CreateUIObject(*OptionsObj, {0, 0, 0}, 0, {0, 0, 0});
 }
 
 bool GeneralScr::IsBetweenWaves() const {
@@ -363,6 +419,10 @@ uint16_t GeneralScr::GetID() {
     return ++ID;
 }
 
+bool GeneralScr::IsKeyboardPlay() const {
+    return !IsMobileVal && (IsWeb || engine::Application::Get().platform() == engine::PlatformKind::Desktop);
+}
+
 std::string GeneralScr::GetLanguage() {
     return engine::Application::Get().systemLanguage() == "ru" ? "ru" : "en";
 }
@@ -376,7 +436,9 @@ void GeneralScr::SetPlayersNumber(const std::string& numb) {
     PlayersCount = *number;
 }
 
+// The pause window went with the scene it was over.
 void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
+    isPaused = false;
     if (IsLevel(scene.name)) PrepareLevel();
     if (IsLevelSelection(scene.name)) PrepareLevelSelection();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "game/shell/GameOptions.h"
 #include "game/shell/IniParser2.h"
 #include "game/shell/PointGrid.h"
 #include "game/shell/WaveManagerBase.h"
@@ -45,6 +46,8 @@ public:
     std::vector<int> WeaponsLevelsArray = std::vector<int>(20);
     int CountRuns = 0;
     bool IsAdsOn = false;
+    // The player's choices of the options window, read at start (GameOptions).
+    GameOptions options;
 
     // --- constants
     std::vector<float> WeaponsDmgKoefArray{0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.3f};
@@ -87,6 +90,9 @@ public:
     engine::Ref<engine::GameObject> BotObj;
     std::vector<engine::Asset<engine::SkeletonData>> HeroScins;
     engine::Ref<engine::GameObject> PauseObj;
+    engine::Ref<engine::GameObject> OptionsObj;
+    // The frame-rate label, shown when the player asked for it.
+    engine::Ref<engine::GameObject> FpsObj;
     engine::Ref<engine::GameObject> RateUsObj;
     engine::Ref<engine::GameObject> Particle;
     std::vector<engine::Ref<engine::GameObject>> ParticlesObj;
@@ -116,9 +122,12 @@ public:
     // This device shows another device's level: it runs no waves, deals no damage and leaves a
     // level for the menu.
     bool IsTwoDeviceClient() const { return isMultiplayer && !isServer; }
-    // The pause window holds heroes and zombies only when one device plays alone: in two-device
-    // play the other device goes on, so the pause stops nothing.
+    // The pause window stops the level (holds its clock, kPauseHold) only when one device plays
+    // alone: in two-device play the other device goes on, so the pause stops nothing. The one
+    // place where the mode decides.
     bool PauseStopsPlay() const { return isPaused && !isMultiplayer; }
+    // The reason the pause holds the level's clock by (engine::World::HoldLevelClock).
+    static constexpr const char* kPauseHold = "pause";
 
     void PlaySound(int index);
     void PlaySoundS(const std::string& index);
@@ -131,10 +140,18 @@ public:
     void RestartLevel();
     void RestartLevelClient();
     void Pause();
+    // The options window, over whatever is on the screen (the menu or the pause window).
+    void OpenOptions();
+    // Brings the game in line with `options`: sound, volumes, language (texts change at once),
+    // the frame-rate label and adverts. Full screen is the platform's and is asked for apart.
+    void ApplyOptions();
     void GameExit();
     uint16_t GetID();
     static std::string GetLanguage();
     bool CheckIfMobile() const { return false; }
+    // The game is played with keys and gamepads rather than by touch: the desktop program, or a
+    // web page on a desktop. The level's joysticks then show keyboard hints instead of sticks.
+    bool IsKeyboardPlay() const;
     void SetPlayersNumber(const std::string& numb);
     void LogText(const std::string&) {}
     // Hosting and joining a two-device game.
@@ -166,6 +183,11 @@ private:
     // Whether the program has a transport that can connect to another device.
     bool CanConnect() const;
     void ChooseMusic();
+    // Escape or a gamepad's Start opens the pause window over a level that shows no window; the
+    // pause window's own keys close it again.
+    void PauseOnRequest();
+    // Holds the level's clock exactly while the pause stops a level.
+    void HoldLevelWhilePaused();
     // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
     // until then no advert is ever ready.
     bool RewardLoaded() const { return false; }

@@ -83,7 +83,10 @@ float UniScrs::AngleBetween2(Vec2 vec1, Vec2 vec2) {
 float UniScrs::FindDegree(Vec3 v3) {
     float a =
         static_cast<float>(std::atan2(static_cast<double>(v3.y), static_cast<double>(v3.x))) / kPi * 180.0f;
-    return a < 0 ? a + 360.0f : a;
+    // A direction just below +x is a hair under 0, and a hair under 0 plus 360 rounds to 360 in
+    // single precision: that is the direction 0.
+    const float turned = a < 0 ? a + 360.0f : a;
+    return turned >= 360.0f ? 0.0f : turned;
 }
 
 float UniScrs::From180To360(float start_angle) {

@@ -333,7 +333,6 @@ void GameManagerScr::DropBoxEvent() {
     Invoke("DropBoxEvent", world().random().Range(5.0f, 8.0f));
     GoodDropBoxes.clear();
     GoodDropBoxesChance.clear();
-    if (_GeneralScr && _GeneralScr->isPaused) return;
     for (const DropboxStruct& box : DropBoxesList) {
         if (!box.DropBxObj || box.BeginWave > CurrentWave || CurrentWave > box.EndWave) continue;
         GoodDropBoxes.push_back(box);

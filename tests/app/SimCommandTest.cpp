@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "tests/support/ScratchDir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -132,3 +133,46 @@ TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
     EXPECT_FALSE(partnerLogic(heroes["Hero2Obj"])) << "--players 2: hero 2 is human";
     EXPECT_TRUE(partnerLogic(heroes["Hero3Obj"]));
 }
+
+namespace {
+
+// Each start of the program counts itself on disk, whatever else the run writes or not, so the
+// rate-us window opens on the third start and on no other.
+TEST_F(Sim, EachStartCountsItselfOnDiskAndTheThirdOpensTheRateUsWindow) {
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        fs::path dump = dir / "state.json";
+        RunResult r = Holdout("sim --scene Main_level --frames 2 --dump " + dump.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        bool shown = false;
+        const engine::Json state = ReadJson(dump);
+        for (const auto& o : state["objects"])
+            if (o["path"].get<std::string>().ends_with("RateUsWindow")) shown = o["active"].get<bool>();
+        EXPECT_EQ(shown, start == 3);
+        EXPECT_EQ(ReadJson(dir / "store.json")["CountRuns"], start + 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A bad command line gets one line naming what is wrong, and a status that is not 0.
+TEST_F(Sim, EachBadCommandLineGetsOneClearLineAndAFailingStatus) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--bogus", "unknown option --bogus; the commands are sim, play"},
+        {"frobnicate", "unknown command 'frobnicate'; the commands are sim, play"},
+        {"sim --scene NoSuchScene --frames 1", "scenes/NoSuchScene.json: no such scene"},
+        {"sim --scene '' --frames 1", "--scene needs the name of a scene"},
+        {"sim --bogus", "--bogus"},
+    };
+    for (auto [args, said] : cases) {
+        SCOPED_TRACE(args);
+        RunResult r = Holdout(args);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.output.find(said), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+}
+
+} // namespace

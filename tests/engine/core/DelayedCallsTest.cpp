@@ -16,12 +16,14 @@ public:
     void Tock() { journal->push_back(gameObject().name() + " tock " + Now()); }
     void ScheduleZero() { Invoke("Tick", 0); }
     void Update() override {
+        ++updates;
         if (scheduleZeroInUpdate) {
             scheduleZeroInUpdate = false;
             Invoke("Tick", 0);
         }
     }
     bool scheduleZeroInUpdate = false;
+    int updates = 0;
 
 private:
     std::string Now() {
@@ -61,6 +63,38 @@ TEST_F(DelayedCalls, OnceRepeatingAndCancel) {
     Run(1.0);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"A tock 0.125", "A tick 0.250", "A tock 0.500", "A tock 0.875"}));
+}
+
+// Two reasons hold the level's clock at once: the level's ticker neither updates nor runs its call
+// until both are released, and then runs it as much later as the clock was held; the tickers on
+// the interface and kept across loads run on.
+TEST_F(DelayedCalls, TheLevelsFramesAndCallsWaitWhileItsClockIsHeld) {
+    Ticker* level = Make("L");
+    Ticker* onInterface = Make("U");
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->MarkInterfaceRoot();
+    onInterface->transform().SetParent(&canvas->transform(), false);
+    Ticker* kept = Make("K");
+    world.DontDestroyOnLoad(&kept->gameObject());
+    world.Frame(0.125f); // t = 0
+    for (Ticker* t : {level, onInterface, kept}) t->Invoke("Tick", 0.25f);
+    world.HoldLevelClock("pause");
+    world.HoldLevelClock("advert");
+    world.HoldLevelClock("pause");
+    const int updates = level->updates;
+    Run(0.5);
+    world.ReleaseLevelClock("pause");
+    Run(0.5);
+    EXPECT_EQ(level->updates, updates);
+    EXPECT_GT(onInterface->updates, updates);
+    EXPECT_EQ(world.levelClockHolds(), std::vector<std::string>{"advert"});
+    world.ReleaseLevelClock("advert");
+    world.ReleaseLevelClock("advert");
+    EXPECT_FALSE(world.levelClockHeld());
+    Run(0.5);
+    EXPECT_GT(level->updates, updates);
+    EXPECT_DOUBLE_EQ(world.time().levelTime, 0.5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"U tick 0.250", "K tick 0.250", "L tick 1.250"}));
 }
 
 TEST_F(DelayedCalls, OrderedByDueTimeThenBySchedulingOrder) {

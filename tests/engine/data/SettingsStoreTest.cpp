@@ -59,6 +59,36 @@ TEST_F(Store, DamagedFileIsSetAsideReportedAndDefaultsUsed) {
     }
 }
 
+// A value of the wrong kind for the key it is read as is damage too: the file is kept aside as it
+// was, said once, and that key starts from its default while the rest of the file is kept.
+TEST_F(Store, AWronglyTypedValueIsKeptAsideSaidOnceAndStartsFromItsDefault) {
+    fs::create_directories(dir);
+    fs::path file = dir / "settings.json";
+    const std::string text = R"({"Almazes": "lots", "LevelsArray": "1|0", "CountRuns": 2, "Name": 7})";
+    std::ofstream(file) << text;
+    engine::Log::ClearRecent();
+    engine::SettingsStore s(file);
+    EXPECT_FALSE(s.setAside()) << "the file reads as a store";
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    ASSERT_TRUE(s.setAside());
+    EXPECT_EQ(*engine::ReadFileText(*s.setAside()), text) << "what was there is kept";
+    ASSERT_EQ(engine::Log::Recent().size(), 1u) << "said once";
+    EXPECT_NE(engine::Log::Recent()[0].text.find(file.string()), std::string::npos);
+    EXPECT_NE(engine::Log::Recent()[0].text.find("'Almazes'"), std::string::npos);
+    EXPECT_EQ(s.GetString("Name", "Ann"), "Ann") << "a number where a text belongs";
+    EXPECT_EQ(engine::Log::Recent().size(), 2u);
+    EXPECT_EQ(s.GetString("LevelsArray"), "1|0");
+    EXPECT_EQ(s.GetInt("CountRuns", 1), 2);
+    s.SetInt("Almazes", 5);
+    ASSERT_TRUE(s.Save());
+    engine::SettingsStore again(file);
+    EXPECT_EQ(again.GetInt("Almazes", 0), 5);
+    EXPECT_EQ(again.GetString("LevelsArray"), "1|0");
+    EXPECT_FALSE(again.HasKey("Name"));
+    fs::remove(*s.setAside());
+}
+
 // A child process saves in a loop; it is killed at random moments. Whatever moment the kill comes,
 // the file is either absent (before the first save) or a whole, valid store.
 TEST_F(Store, KilledInTheMiddleOfSavesNeverLeavesAHalfWrittenFile) {

@@ -102,3 +102,28 @@ TEST_F(Controls, NoFileMeansTheDefaultsWithoutComplaint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Controls, ASavedMapReadsBackWhole) {
+    engine::ControlMap map = engine::ControlMap::Defaults();
+    map.players[1].left = {key::Letter('Q'), key::Keypad(7)};
+    map.pauseKeys = {key::Letter('P')};
+    map.padBuild = {pad::X};
+    map.padDeadZone = 0.25f;
+    const auto file = dir / "saved" / "controls.json";
+    ASSERT_FALSE(engine::ControlsFile::Save(file, map));
+    auto r = engine::ControlsFile::Load(file);
+    ASSERT_FALSE(r.error) << *r.error;
+    for (int p = 0; p < engine::ControlMap::kPlayers; ++p) {
+        EXPECT_EQ(r.map.players[p].left, map.players[p].left) << p;
+        EXPECT_EQ(r.map.players[p].down, map.players[p].down) << p;
+        EXPECT_EQ(r.map.players[p].build, map.players[p].build) << p;
+    }
+    EXPECT_EQ(r.map.pauseKeys, map.pauseKeys);
+    EXPECT_EQ(r.map.padBuild, map.padBuild);
+    EXPECT_EQ(r.map.padPause, map.padPause);
+    EXPECT_FLOAT_EQ(r.map.padDeadZone, 0.25f);
+}
+
+} // namespace

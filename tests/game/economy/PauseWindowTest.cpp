@@ -24,14 +24,31 @@ protected:
 TEST_F(PauseWindow, ResumeClosesTheWindowByClickOrByThePauseKey) {
     OpenPause();
     EXPECT_EQ(TextOf("PauseTitleTx"), "Pause");
+    EXPECT_EQ(world->levelClockHolds(), std::vector<std::string>{"pause"});
     Click("ResumeBt");
     EXPECT_EQ(world->Find("WindowPauseObj(Clone)"), nullptr);
     EXPECT_FALSE(controller().isPaused);
+    EXPECT_FALSE(world->levelClockHeld());
 
     OpenPause();
     Tap(engine::key::Escape);
     EXPECT_EQ(world->Find("WindowPauseObj(Clone)"), nullptr);
     EXPECT_FALSE(controller().isPaused);
+}
+
+// In a level Escape (or a gamepad's Start) asks for the pause window and asks again to resume.
+TEST_F(PauseWindow, ThePauseKeyOpensItInALevelAndClosesItAgain) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap(engine::key::Escape);
+        ASSERT_NE(world->Find("WindowPauseObj(Clone)"), nullptr);
+        EXPECT_TRUE(controller().isPaused);
+        EXPECT_TRUE(world->levelClockHeld());
+        Tap(engine::key::Escape);
+        EXPECT_EQ(world->Find("WindowPauseObj(Clone)"), nullptr);
+        EXPECT_FALSE(controller().isPaused);
+        EXPECT_FALSE(world->levelClockHeld());
+    }
 }
 
 TEST_F(PauseWindow, RestartReloadsTheLevelUnpaused) {
@@ -48,6 +65,8 @@ TEST_F(PauseWindow, LevelsLeadsBackToLevelSelection) {
     OpenPause();
     Click("LevelsMenuBt");
     EXPECT_EQ(world->activeScene().name, "Levels_level");
+    EXPECT_FALSE(controller().isPaused);
+    EXPECT_FALSE(world->levelClockHeld()) << "the pause went with its level";
 }
 
 } // namespace

@@ -1,6 +1,13 @@
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Application.h"
 #include "engine/data/TemplateStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/economy/ButtonToggle.h"
 #include "game/economy/MoneyFlyScr.h"
+#include "game/economy/SetOrder.h"
+#include "game/economy/ShowFps.h"
+#include "game/shell/AlmazesScr.h"
 #include "tests/game/economy/MenusWorld.h"
 
 namespace holdout {
@@ -57,6 +64,93 @@ TEST_F(Widgets, TheExitButtonIsHiddenOnlyInAWebBuild) {
         StartRun();
         Frames(1);
         EXPECT_EQ(world->Find("ExitBt") != nullptr, platform != engine::PlatformKind::Web);
+    }
+}
+
+TEST_F(Widgets, LowerObjectsDrawInFrontOnSpritesTheirChildrenAndSkeletons) {
+    StartRun();
+    struct Case {
+        float y;
+        int order;
+    };
+    for (const Case c : {Case{-250.7f, 1250}, Case{250.7f, 750}}) {
+        engine::GameObject* crate = world->CreateObject("Crate");
+        crate->transform().SetPosition({0, c.y, 0});
+        auto* sprite = crate->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* icon = world->CreateObject("Icon", &crate->transform());
+        auto* iconSprite = icon->AddComponent<engine::SpriteRenderer>();
+        auto* order = crate->AddComponent<SetOrder>();
+        order->AddY = 1000;
+        order->IsHasChilds = true;
+
+        engine::GameObject* zombie = world->CreateObject("Zombie");
+        zombie->transform().SetPosition({0, c.y, 0});
+        auto* figure = zombie->AddComponent<engine::SkeletonAnimation>();
+        auto* walk = zombie->AddComponent<SetOrder>();
+        walk->AddY = 1000;
+        walk->isSkeletonAnim = true;
+        walk->isChangeAlways = true;
+        Frames(1);
+        EXPECT_EQ(sprite->sortingOrder, c.order) << c.y;
+        EXPECT_EQ(iconSprite->sortingOrder, c.order + 1) << c.y;
+        EXPECT_EQ(figure->sortingOrder, c.order) << c.y;
+        // Only the one that sorts always follows a move.
+        crate->transform().SetPosition({0, c.y - 100, 0});
+        zombie->transform().SetPosition({0, c.y - 100, 0});
+        Frames(1);
+        EXPECT_EQ(sprite->sortingOrder, c.order) << c.y;
+        EXPECT_EQ(figure->sortingOrder, c.order + 100) << c.y;
+    }
+}
+
+TEST_F(Widgets, TheFrameRateOfASteadyFiftyReadsFifty) {
+    StartRun();
+    engine::GameObject* label = world->CreateObject("Fps", &Object("Canvas").transform());
+    auto* text = label->AddComponent<engine::Text>();
+    auto* fps = label->AddComponent<ShowFps>();
+    Frames(200, 1.0f / 50);
+    EXPECT_EQ(text->text, "50");
+    EXPECT_NEAR(fps->fps, 50, 0.01f);
+}
+
+TEST_F(Widgets, TheDiamondsPanelShowsFor300FramesAfterTheLastDiamond) {
+    StartRun();
+    engine::GameObject* panel = world->CreateObject("Almazes", &Object("Canvas").transform());
+    engine::GameObject* icon = world->CreateObject("Icon", &panel->transform(), false);
+    engine::GameObject* count = world->CreateObject("AlmazesTx", &panel->transform(), false);
+    auto* almazes = panel->AddComponent<AlmazesScr>();
+    Frames(5);
+    EXPECT_FALSE(icon->activeSelf());
+    almazes->ShowAlmazes();
+    Frames(100);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_TRUE(count->activeSelf());
+    almazes->ShowAlmazes();
+    Frames(299);
+    EXPECT_TRUE(icon->activeSelf());
+    Frames(1);
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_FALSE(count->activeSelf());
+}
+
+TEST_F(Widgets, ClickingTheThirdOfThreeTabsShowsOnlyItsPageAndMarksOnlyIt) {
+    StartRun();
+    engine::GameObject* holder = world->CreateObject("Holder", &Object("Canvas").transform());
+    engine::GameObject* pages = world->CreateObject("Pages", &holder->transform());
+    engine::GameObject* strip = world->CreateObject("Strip", &holder->transform());
+    std::vector<engine::GameObject*> page, tab;
+    for (int k = 0; k < 3; ++k) {
+        page.push_back(world->CreateObject("Page" + std::to_string(k), &pages->transform()));
+        tab.push_back(world->CreateObject("Tab" + std::to_string(k), &strip->transform()));
+        tab.back()->AddComponent<engine::Image>();
+        tab.back()->AddComponent<ButtonToggle>()->ToggleOn = k == 0;
+    }
+    Frames(1);
+    tab[2]->GetComponent<ButtonToggle>()->ToggleClick();
+    const engine::Color yellow{1, 0.92156863f, 0.015686275f, 1}, white{1, 1, 1, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(tab[k]->GetComponent<engine::Image>()->color, k == 2 ? yellow : white) << k;
+        EXPECT_EQ(page[k]->activeSelf(), k == 2) << k;
     }
 }
 

@@ -217,13 +217,14 @@ TEST_F(MoverField, ContactsPushAwayAndStartTheAttackExceptForTheStubbornKind) {
     }
 }
 
-TEST_F(MoverField, AContactDuringThePauseStartsNoAttack) {
+TEST_F(MoverField, AContactDuringThePauseNeitherPushesNorStartsAnAttack) {
     controller().isPaused = true;
+    Frames(1); // the controller holds the level from its next frame
     Place("Blocker", {30, -200, 0});
     MovingAvoidObject& walker = PlaceWalker({0, -200, 0});
     Frames(3);
     EXPECT_EQ(UniScrs::GetAnimName(&walker.gameObject()), "Walk");
-    EXPECT_LT(walker.transform().position().x, 0); // the push goes on all the same
+    EXPECT_EQ(walker.transform().position().x, 0);
 }
 
 } // namespace

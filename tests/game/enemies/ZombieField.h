@@ -67,6 +67,14 @@ protected:
     static holdout::MovingAvoidObject& Mover(holdout::ZombieScr& zombie) {
         return *zombie.gameObject().GetComponent<holdout::MovingAvoidObject>();
     }
+    // Lets the zombie set itself up, then keeps it where it was put; it still chooses its target.
+    void HoldStill(holdout::ZombieScr& zombie) {
+        const engine::Vec3 at = zombie.transform().position();
+        Frames(1);
+        zombie.WalkSpeed = 0;
+        Mover(zombie).moveSpeed = 0;
+        zombie.transform().SetPosition(at);
+    }
     // The controller takes the pause from the pause window being there.
     void OpenPauseWindow() { world->CreateObject("WindowPauseObj(Clone)"); }
     void Remove(holdout::ZombieScr& zombie) {

@@ -71,17 +71,22 @@ TEST_F(ZombieField, ItsDestructionCountsTheKillAndDropsTheExtraOnlyWhileTheLevel
     }
 }
 
-// Dying while paused still pays (the death is the zombie's own frame), but the kill is not counted.
-TEST_F(ZombieField, AZombieKilledWhilePausedPaysButIsNotCounted) {
+// The death is the zombie's own frame, which the pause holds: a zombie brought to zero health while
+// paused dies when the pause ends, and pays and counts then.
+TEST_F(ZombieField, AZombieKilledWhilePausedDiesPaysAndCountsWhenThePauseEnds) {
     ZombieScr& zombie = PlaceZombie({0, -200, 0});
     Frames(1);
     OpenPauseWindow();
     zombie.Hp = 0;
-    Frames(2);
+    Frames(30);
+    EXPECT_EQ(world->CountWithTag("Zombies"), 1u);
+    EXPECT_EQ(controller().Money, 0);
+    world->Destroy(world->Find("WindowPauseObj(Clone)"));
+    Frames(3);
     EXPECT_EQ(world->CountWithTag("Zombies"), 0u);
     EXPECT_EQ(controller().Money, 3);
     EXPECT_EQ(controller().Money2, 3);
-    EXPECT_EQ(manager().KilledZombies, 0);
+    EXPECT_EQ(manager().KilledZombies, 1);
 }
 
 TEST_F(ZombieField, AZombieGoingWithItsSceneLeavesNothingInTheNextOne) {

@@ -38,7 +38,7 @@ TEST_F(ZombieField, SetUpRegistersWithTheOptimiserAndTunesTheMover) {
     EXPECT_EQ(zombie.eventData, Skeleton(zombie).skeletonData->FindEvent("Attack"));
 }
 
-// Paused, nobody moves, so the distances stay as placed: the zombie is at (0, -200).
+// The zombie is held where it is put, so the distances stay as placed: it is at (0, -200).
 struct TargetCase {
     const char* what;
     float hero1X, hero2X;
@@ -47,8 +47,8 @@ struct TargetCase {
 };
 
 TEST_F(ZombieField, TargetsTheNearestLivingHeroAndKeepsTheEarlierOnATie) {
-    OpenPauseWindow();
     ZombieScr& zombie = PlaceZombie({0, -200, 0});
+    HoldStill(zombie);
     for (TargetCase c :
          std::vector<TargetCase>{{"nearer second hero", 300, -200, false, false, "Hero2Obj"},
                                  {"the nearer one is down", 300, -200, false, true, "Hero1Obj"},
@@ -69,8 +69,8 @@ TEST_F(ZombieField, TargetsTheNearestLivingHeroAndKeepsTheEarlierOnATie) {
 }
 
 TEST_F(ZombieField, AHeroThatLosesItsHeroBehaviourIsNoTargetAnyMore) {
-    OpenPauseWindow();
     ZombieScr& zombie = PlaceZombie({0, -200, 0});
+    HoldStill(zombie);
     hero(2).transform().SetPosition({100, -200, 0});
     Frames(1);
     ASSERT_EQ(zombie.target.get(), &hero(2).transform());

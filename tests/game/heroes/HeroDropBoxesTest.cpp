@@ -139,5 +139,28 @@ TEST_F(HeroDropBoxes, ABoxIsTakenByOneHeroOnly) {
     EXPECT_EQ(Count("DropBoxIcon(Clone)"), 1u);
 }
 
+// A reload belongs to the weapon it was started for. The empty Revolver's reload is dropped when an
+// Uzi is picked up, so the Uzi keeps its magazine and its whole reserve; the Revolver, selected
+// again when the Uzi runs dry, comes back full.
+TEST_F(HeroDropBoxes, AReloadPendingWhenAnotherWeaponIsPickedUpIsDroppedWithTheOldWeapon) {
+    HeroScr& h = hero();
+    h.WeaponClipAmmo[0] = 0;
+    h.CheckWeaponImageObj();
+    ASSERT_TRUE(h.Reloading);
+    const engine::Vec3 p = h.transform().position();
+    DropAt({p.x + 30, p.y + 20, 0}, 1, false);
+    Frames(2);
+    ASSERT_EQ(h.Weapon, 2);
+    EXPECT_FALSE(h.Reloading);
+    Seconds(3);
+    EXPECT_EQ(h.WeaponClipAmmo[1], 200);
+    EXPECT_EQ(h.WeaponAmmo[1], 100) << "the reserve is untouched";
+    h.WeaponClipAmmo[1] = 0;
+    Frames(1);
+    EXPECT_EQ(h.Weapon, 1);
+    EXPECT_EQ(h.WeaponClipAmmo[0], 12);
+    EXPECT_EQ(h.WeaponAmmo[1], 100) << "nor spent by a reload started for the Uzi";
+}
+
 } // namespace
 } // namespace holdout

@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/heroes/CameraMove.h"
 #include "tests/game/heroes/HeroWorld.h"
 #include "tests/support/TwoDeviceModes.h"
@@ -210,12 +210,14 @@ TEST_F(HeroWeapons, ChangeWeaponPicksTheNextOwnedWeaponOrTheRevolver) {
 
 TEST_F(HeroWeapons, WhilePausedNoShotIsFiredAndNoRoundSpentThoughAZombieIsInSight) {
     Start();
-    world->CreateObject("WindowPauseObj(Clone)");
+    engine::GameObject* pause = world->CreateObject("WindowPauseObj(Clone)");
     Zombie(position().x + 200, position().y);
     Seconds(2);
-    EXPECT_TRUE(hero().IsSeeEnemy);
     EXPECT_TRUE(Bullets().empty());
     EXPECT_EQ(hero().WeaponClipAmmo[0], 12);
+    world->Destroy(pause);
+    Seconds(0.2f);
+    EXPECT_EQ(hero().WeaponClipAmmo[0], 11) << "the first shot once the pause is over";
 }
 
 // In two-device play the other device plays on, so the pause window stops no hero: it steers and
@@ -296,7 +298,7 @@ TEST_F(HeroWeapons, TheAmmoLabelShowsTheMagazineAboveTheHeadOrAboveTheBar) {
     h.WeaponClipAmmo[1] = 250;
     Frames(1);
     ASSERT_TRUE(label->activeSelf());
-    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "200") << "the magazine is cut to its size";
+    EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text, "200") << "the magazine is cut to its size";
     EXPECT_EQ(label->transform().position().y, position().y + 180);
     h.Hp = 50;
     Frames(1);

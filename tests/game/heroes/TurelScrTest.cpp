@@ -82,15 +82,18 @@ TEST_F(Turrets, FiresAlongItsGunEveryHalfSecondWhileItHasATarget) {
     EXPECT_NEAR(gun.rotation(), 15, 0.5f);
 }
 
-// While paused nothing is fired, but the cycle runs on and the first step after the pause fires.
-TEST_F(Turrets, HoldsFireWhilePausedAndResumesAfter) {
+// The pause holds the cycle: nothing is fired while paused, and the first shot leaves half a second
+// of the level's clock after the turret was built, however long the pause.
+TEST_F(Turrets, HoldsItsCycleWhilePausedAndResumesAfter) {
     auto& turret = *Place("TurretGun", {0, 0, 0}).GetComponent<TurelScr>();
     Zombie({400, 30, 0});
     engine::GameObject* pause = world->CreateObject("WindowPauseObj(Clone)");
     Frames(90);
     EXPECT_FALSE(turret.bul);
-    world->Destroy(pause);
-    Frames(31);
+    world->Destroy(pause); // gone at the end of the next frame; the clock runs from the one after
+    Frames(30);
+    EXPECT_FALSE(turret.bul);
+    Frames(3);
     EXPECT_TRUE(turret.bul);
 }
 

@@ -57,9 +57,9 @@ protected:
     engine::GameObject* diamond = nullptr;
 };
 
-// One diamond a minute, saved at once, with a rising diamond over the factory; a minute that
-// ends while paused is lost, and the next one still comes on the minute.
-TEST_P(DiamondFactory, YieldsOnTheMinuteAndSkipsAMinuteEndingWhilePaused) {
+// One diamond a minute of the level's clock, saved at once, with a rising diamond over the
+// factory; the pause holds the clock, so a minute that would end while paused ends that much later.
+TEST_P(DiamondFactory, YieldsOnTheMinuteOfTheLevelsClockWhichThePauseHolds) {
     const FactoryCase& c = GetParam();
     float t = 0;
     for (auto [at, yielded] : c.checks) {
@@ -84,7 +84,8 @@ TEST_P(DiamondFactory, YieldsOnTheMinuteAndSkipsAMinuteEndingWhilePaused) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DiamondFactory,
     ::testing::Values(FactoryCase{"ThreeAndAHalfMinutes", 0, 0, {{59.5f, 0}, {60.5f, 1}, {210, 3}}},
-                      FactoryCase{"PausedFrom59To61", 59, 61, {{61.5f, 0}, {119.5f, 0}, {120.5f, 1}}}),
+                      FactoryCase{
+                          "PausedFrom59To61", 59, 61, {{61.5f, 0}, {62.5f, 1}, {121.5f, 1}, {122.5f, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The packaged rising diamond: a copy appears 100 units over the factory when the minute ends and

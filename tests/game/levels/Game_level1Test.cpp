@@ -184,3 +184,35 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// Played with keys the four panels show their keys, up in the sky above the wall where they hide
+// nothing on the street; on a touch screen the sticks stay.
+TEST_F(Level1, PlayedWithKeysTheJoysticksGiveWayToKeyHintsAboveTheStreet) {
+    for (auto platform : {engine::PlatformKind::Desktop, engine::PlatformKind::Headless}) {
+        const bool keys = platform == engine::PlatformKind::Desktop;
+        SCOPED_TRACE(keys ? "keys" : "touch");
+        engine::Application::Get().SetPlatform(platform);
+        world = std::make_unique<engine::World>();
+        world->SetSceneBuilder(&scenes);
+        ASSERT_FALSE(world->LoadSceneNow("Main_level"));
+        world->Frame(0);
+        Object("GeneralObj").GetComponent<holdout::GeneralScr>()->PlayersCount = 4;
+        ASSERT_FALSE(world->LoadSceneNow("Game_level1"));
+        Frames(2);
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            engine::GameObject& joystick = Object("Joystick" + std::to_string(n));
+            EXPECT_EQ(Child(joystick, 0).activeSelf(), !keys);
+            EXPECT_EQ(Child(joystick, 1).activeSelf(), !keys);
+            engine::GameObject& hints = Child(joystick, 3);
+            EXPECT_EQ(hints.activeSelf(), keys);
+            if (keys) {
+                EXPECT_GT(hints.transform().position().y, 330) << "over the street";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,12 +1,12 @@
 // Runs `holdout play` on the first level under a private Xvfb server and checks the picture a
-// player gets: a dusk sky over the city, the road the heroes walk on, and player 1's stick.
+// player gets: a dusk sky over the city, the road the heroes walk on, and player 1's keys.
 #include "tests/support/PlayScreenshot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersStick) {
+TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersKeys) {
     if (auto why = test::ScreenshotUnavailable()) GTEST_SKIP() << *why;
     std::string error;
     auto shot = test::TakeScreenshot(HOLDOUT_SOURCE_DIR "/assets", "Game_level1", 30, error);
@@ -21,9 +21,11 @@ TEST(Level1Screenshot, ShowsTheSkyTheRoadAndTheFirstPlayersStick) {
     EXPECT_LT(std::abs(road.r - road.b), 24) << road.r << "," << road.g << "," << road.b;
     EXPECT_GT(road.r, 30);
     EXPECT_LT(road.r, 110);
-    // Player 1's stick in the lower left corner: its light knob over the road.
-    test::Pixel knob = shot->At(130, 580);
-    EXPECT_GT(knob.r + knob.g + knob.b, 3 * 170) << knob.r << "," << knob.g << "," << knob.b;
+    // Played with keys, player 1's key caps up on the left over the wall, and no stick on the road.
+    test::Pixel key = shot->At(130, 258);
+    EXPECT_GT(key.r + key.g + key.b, 3 * 200) << key.r << "," << key.g << "," << key.b;
+    test::Pixel corner = shot->At(130, 580);
+    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 120) << corner.r << "," << corner.g << "," << corner.b;
 }
 
 } // namespace

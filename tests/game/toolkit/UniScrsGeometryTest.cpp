@@ -25,6 +25,11 @@ TEST(Geometry, DirectionAngles) {
     EXPECT_EQ(UniScrs::FindDegree({0, -1, -500}), 270);
     EXPECT_EQ(UniScrs::FindDegree({0, 0, 1}), 0);
     EXPECT_EQ(UniScrs::FindDegree({-1, 0, 0}), 180);
+    for (float below : {-1e-6f, -1e-7f, -1e-30f}) {
+        const float a = UniScrs::FindDegree({1, below, 0});
+        EXPECT_GE(a, 0) << below;
+        EXPECT_LT(a, 360) << below;
+    }
 }
 
 TEST(Geometry, AngleArithmetic) {
