@@ -10,7 +10,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/shell/GeneralScr.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace holdout {
 
@@ -75,11 +77,50 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
     if (throughMenu) {
         if (auto error = world_->LoadSceneNow(world_->sceneList().front())) return error;
         ApplyPlayers();
+        ChooseLevel(first);
         world_->Frame(0);
     }
     if (auto error = world_->LoadSceneNow(first)) return error;
     ApplyPlayers();
     return std::nullopt;
+}
+
+// The level's place in the list of the level-selection screen, as the player's choice there would
+// have set it: the failure reward grows with it. A scene the list does not hold keeps the first
+// place.
+void Session::ChooseLevel(const std::string& scene) {
+    engine::GameObject* general = world_->Find("GeneralObj");
+    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    if (!controller) return;
+    const auto& list = world_->sceneList();
+    if (std::find(list.begin(), list.end(), kLevelSelection) == list.end()) return;
+    std::vector<std::string> levels;
+    try {
+        levels = LevelList(engine::SceneFiles::ResolvedScene(kLevelSelection));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("the level list could not be read: ") + e.what());
+        return;
+    }
+    auto at = std::find(levels.begin(), levels.end(), scene);
+    if (at != levels.end()) controller->LevelIndex = static_cast<int>(at - levels.begin());
+}
+
+std::vector<std::string> LevelList(const engine::Json& objects) {
+    std::vector<std::string> names;
+    std::function<void(const engine::Json&)> visit = [&](const engine::Json& object) {
+        if (!object.is_object()) return;
+        if (object.contains("components") && object["components"].is_array())
+            for (const auto& component : object["components"])
+                if (component.is_object() && component.value("type", "") == "LevelsBtScr" &&
+                    component.contains("LevelList") && component["LevelList"].is_array())
+                    for (const auto& entry : component["LevelList"])
+                        names.push_back(entry.is_object() ? entry.value("LevelName", "") : "");
+        if (object.contains("children") && object["children"].is_array())
+            for (const auto& child : object["children"]) visit(child);
+    };
+    if (objects.is_array())
+        for (const auto& object : objects) visit(object);
+    return names;
 }
 
 void Session::ApplyPlayers() {

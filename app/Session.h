@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneFiles.h"
 
@@ -34,6 +35,7 @@ public:
 private:
     // --players is the number the menu would have set.
     void ApplyPlayers();
+    void ChooseLevel(const std::string& scene);
 
     int players_ = 1;
     engine::SceneFiles scenes_;
@@ -42,6 +44,12 @@ private:
 
 // The options every way of running the game takes: --seed, --data, --store, --set, --players, --lang.
 void AddSessionOptions(CLI::App& command, SessionOptions& options);
+
+// The level-selection scene, whose list gives each level its place.
+inline constexpr const char* kLevelSelection = "Levels_level";
+
+// The scene names of the level list in a resolved level-selection scene, in the list's order.
+std::vector<std::string> LevelList(const engine::Json& objects);
 
 // Applies KEY=VALUE to the settings store: an integer when the value is one, a text otherwise.
 // Returns the error text for a malformed entry.

@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
 #include "engine/render/RenderSystem.h"
@@ -27,7 +28,16 @@ struct SimOptions {
     bool report = false;
     bool waves = false;
     bool autopilot = false;
+    std::optional<std::string> resultFile;
 };
+
+bool WriteOutcome(const std::string& file, const LevelOutcome& outcome) {
+    engine::Json out = {{"result", outcome.result}, {"time", outcome.time},   {"wave", outcome.wave},
+                        {"waves", outcome.waves},   {"kills", outcome.kills}, {"diamonds", outcome.diamonds}};
+    std::ofstream stream(file);
+    stream << out.dump() << "\n";
+    return stream.good();
+}
 
 // One line a simulated second: the scene and how many objects carry each tag.
 void PrintReport(const engine::World& world) {
@@ -78,7 +88,8 @@ int RunSim(const SimOptions& o) {
     const long long frames = o.frames ? *o.frames : static_cast<long long>(std::llround(o.seconds * o.fps));
     double nextDump = o.dumpEvery ? 0.0 : -1.0;
     double nextReport = 0;
-    WaveReport waveReport;
+    WaveReport waveReport(o.waves);
+    const bool watchLevel = o.waves || o.resultFile;
     // Once the level is decided the demo shows the result a moment longer, then ends.
     long long framesAfterDecision = -1;
     // The game's own exit button ends the run early, as it closes the window when played.
@@ -89,7 +100,7 @@ int RunSim(const SimOptions& o) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
             return 1;
         }
-        if (o.waves) {
+        if (watchLevel) {
             waveReport.Observe(world);
             if (waveReport.decided() && framesAfterDecision < 0) framesAfterDecision = std::llround(o.fps);
             if (framesAfterDecision >= 0 && framesAfterDecision-- == 0) break;
@@ -114,7 +125,11 @@ int RunSim(const SimOptions& o) {
             return 2;
         }
     }
-    if (o.waves) waveReport.Finish(world);
+    if (watchLevel) waveReport.Finish(world);
+    if (o.resultFile && !WriteOutcome(*o.resultFile, waveReport.outcome())) {
+        engine::Log::Error("writing the result file " + *o.resultFile + " failed");
+        return 2;
+    }
     if (o.report) std::printf("simulated %.2f s in %lld frames\n", world.time().time, frames);
     return 0;
 }
@@ -138,6 +153,9 @@ void AddSimCommand(CLI::App& app) {
                   "Steer hero 1 through player 1's stick by the computer partner's choices");
     sim->add_flag("--waves", options->waves,
                   "Print a line per wave of a level and its result; stop a second after it is decided");
+    sim->add_option("--result", options->resultFile,
+                    "Write how the level ended as JSON to FILE (result, time, wave, waves, kills, diamonds); "
+                    "the run stops a second after it is decided");
     sim->callback([options] {
         int code = RunSim(*options);
         if (code != 0) throw CLI::RuntimeError(code);

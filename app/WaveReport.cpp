@@ -29,13 +29,17 @@ void WaveReport::Observe(const engine::World& world) {
         wave_ = manager->CurrentWave;
         balanceAtStart_ = general ? general->Almazes : 0;
     }
+    // A defeat pays for the kills and counts them from 0 again in the same frame.
+    if (!manager->isDef) kills_ = manager->KilledZombies;
     if (manager->isWin || manager->isDef) {
         PrintWaveLine(world, manager->CurrentWave, manager->MaxWaves, manager->isWin ? "cleared" : "lost");
-        const int balance = general ? general->Almazes : 0;
-        std::printf("result: %s at %.1f s, diamonds earned %d (balance %d)\n",
-                    manager->isWin ? "victory" : "defeat", world.time().time, balance - balanceAtStart_,
-                    balance);
-        std::fflush(stdout);
+        Record(world, manager->isWin ? "victory" : "defeat");
+        if (print_) {
+            const int balance = general ? general->Almazes : 0;
+            std::printf("result: %s at %.1f s, diamonds earned %d (balance %d)\n", outcome_.result.c_str(),
+                        outcome_.time, outcome_.diamonds, balance);
+            std::fflush(stdout);
+        }
         decided_ = true;
         return;
     }
@@ -45,11 +49,24 @@ void WaveReport::Observe(const engine::World& world) {
 
 void WaveReport::Finish(const engine::World& world) {
     if (decided_ || !WaveManager(world)) return;
-    std::printf("result: undecided after %.1f s, in wave %d\n", world.time().time, wave_);
+    Record(world, "undecided");
+    if (print_) std::printf("result: undecided after %.1f s, in wave %d\n", world.time().time, wave_);
+}
+
+void WaveReport::Record(const engine::World& world, const std::string& result) {
+    const GameManagerScr* manager = WaveManager(world);
+    const GeneralScr* general = Controller(world);
+    outcome_.result = result;
+    outcome_.time = world.time().time;
+    outcome_.wave = manager ? manager->CurrentWave : wave_;
+    outcome_.waves = manager ? manager->MaxWaves : 0;
+    outcome_.kills = result == "defeat" ? kills_ : manager ? manager->KilledZombies : 0;
+    outcome_.diamonds = (general ? general->Almazes : 0) - balanceAtStart_;
 }
 
 void WaveReport::PrintWaveLine(const engine::World& world, int wave, int waves,
                                const std::string& what) const {
+    if (!print_) return;
     const GeneralScr* general = Controller(world);
     const GameManagerScr* manager = WaveManager(world);
     std::printf("wave %d/%d %s at %6.1f s: zombies alive %zu, kills %d, money %d/%d, heroes", wave, waves,

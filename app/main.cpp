@@ -1,3 +1,4 @@
+#include "app/BalanceCommand.h"
 #include "app/IconCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     holdout::AddSimCommand(app);
     holdout::AddPlayCommand(app);
     holdout::AddIconCommand(app);
+    holdout::AddBalanceCommand(app);
     if (auto problem = FirstWordProblem(app, argc, argv)) {
         std::fprintf(stderr, "holdout: %s (see holdout --help)\n", problem->c_str());
         return 2;

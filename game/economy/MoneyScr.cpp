@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/ini_get.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,8 @@
 namespace holdout {
 
 namespace {
+constexpr const char* kPartnersText = "222";
+
 // Whole amounts without decimals, as the shop's prices are written.
 std::string AsMoney(float value) {
     char text[32];
@@ -23,8 +26,15 @@ std::string AsMoney(float value) {
 }
 } // namespace
 
+// The second purse is player 2's and the partners'; in a game of one player no second person
+// plays, so its owner label (child 2) names the partners.
 void MoneyScr::Start() {
     General = world().Find("GeneralObj");
+    const GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    engine::Transform* owner = transform().GetChild(2);
+    engine::Text* label = owner ? owner->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (NumPlayer == 1 || !general || general->PlayersCount > 1 || !label) return;
+    label->text = ini_get::LanguageText(general->language.get(), general->lang_os, kPartnersText);
 }
 
 void MoneyScr::Update() {

@@ -1,6 +1,7 @@
 #include "game/enemies/ZombieScr.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -71,6 +72,8 @@ HOLDOUT_REFLECT(ZombieScr) {
         .Field("MaxSpellCount", &ZombieScr::MaxSpellCount)
         .Field("SpellCount", &ZombieScr::SpellCount)
         .Field("CryClip", &ZombieScr::CryClip)
+        .Field("CrySounds", &ZombieScr::CrySounds)
+        .Field("DeathSounds", &ZombieScr::DeathSounds)
         .Field("MinDistance", &ZombieScr::MinDistance)
         .Field("ObjFinded", &ZombieScr::ObjFinded);
     type.Op("GetTarget", &ZombieScr::GetTarget)
@@ -406,7 +409,28 @@ void ZombieScr::SpellDo() {
 
 void ZombieScr::ZombieCry() {
     Invoke("ZombieCry", world().random().Range(5.0f, 30.0f));
-    ZombieActs::Cry(GeneralScr.get(), CryClip);
+    PlayVoice(CrySounds, SoundList::ZombieCry, 4, true);
+}
+
+void ZombieScr::PlayVoice(const std::vector<engine::Asset<engine::SoundClip>>& own, int common, int count,
+                          bool once) {
+    if (GeneralScr == nullptr || !GeneralScr->isSound) return;
+    engine::Asset<engine::SoundClip> clip;
+    if (!own.empty()) {
+        clip = own[static_cast<size_t>(world().random().Range(0, static_cast<int>(own.size())))];
+    } else {
+        auto index = static_cast<size_t>(common + world().random().Range(0, count));
+        // A short sound list is reported by the controller when the deaths and blows play.
+        if (index >= GeneralScr->Sounds.size()) return;
+        clip = GeneralScr->Sounds[index];
+    }
+    if (!clip) return;
+    auto& audio = world().RequireSystem<engine::AudioSystem>();
+    if (once) {
+        CryClip = clip;
+        if (audio.IsPlayingAsSound(clip)) return;
+    }
+    audio.PlaySound(clip);
 }
 
 // --- destruction
@@ -429,7 +453,10 @@ void ZombieScr::OnDestroy() {
         if (const GameObject* extra = DopObject())
             UniScrs::CreateObject(*extra, own + Vec3{0, 50, 0}, 0, false);
     }
-    PlaySound(world().random().Range(SoundList::ZombieDeath, SoundList::ZombieDeath + 4));
+    if (DeathSounds.empty())
+        PlaySound(world().random().Range(SoundList::ZombieDeath, SoundList::ZombieDeath + 4));
+    else
+        PlayVoice(DeathSounds, SoundList::ZombieDeath, 4, false);
 }
 
 } // namespace holdout

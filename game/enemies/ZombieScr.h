@@ -83,6 +83,10 @@ public:
     int32_t MaxSpellCount = 3;
     int32_t SpellCount = 0;
     engine::Asset<engine::SoundClip> CryClip;
+    // The kind's own voice: its cries and death sounds; empty, it uses the common ones of the
+    // controller's sound list.
+    std::vector<engine::Asset<engine::SoundClip>> CrySounds;
+    std::vector<engine::Asset<engine::SoundClip>> DeathSounds;
     float MinDistance = 0;
     engine::Ref<engine::GameObject> ObjFinded;
 
@@ -117,6 +121,10 @@ private:
     // The death extras and the type-14 cast; a type that needs one and has none only warns.
     const engine::GameObject* DopObject();
     void PlaySound(int index);
+    // One of `own` when the kind has a voice of its own, else one of the `count` common sounds
+    // from `common` on; nothing when a cry of it is already sounding and `once` is set.
+    void PlayVoice(const std::vector<engine::Asset<engine::SoundClip>>& own, int common, int count,
+                   bool once);
 
     // The skeleton's event subscription, to drop when the zombie goes before its skeleton.
     int eventHandler_ = 0;

@@ -181,10 +181,16 @@ void HeroScr::CountSlowingZombies() {
             ZombiesToSlowSpeed += 1;
 }
 
-// Steering is per frame and ignores the frame rate, as the joystick always did.
+// Steering is per frame and ignores the frame rate, as the joystick always did. A fallen hero's
+// panel says it is back next wave while the level goes on; once the level is decided no wave
+// brings it back, and the panel shows nothing.
 void HeroScr::Steer() {
     if (isDie) {
-        if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(true);
+        if (isBot) return;
+        if (LevelDecided())
+            SetActive(JoystickChild(kWaitingPanel), false);
+        else if (!Showing(JoystickChild(kWaitingPanel)))
+            ShowJoystickWaiting(true);
         return;
     }
     if (!isBot) {
@@ -192,7 +198,17 @@ void HeroScr::Steer() {
         const float v = Input::GetAxis(VerticalAxis);
         transform().SetPosition(transform().position() + Vec3{h, v, 0} * (WalkSpeed / ZombiesToSlowSpeed));
     }
-    if (!isBot && Showing(JoystickChild(kWaitingPanel))) ShowJoystickAlive();
+    if (!isBot && (Showing(JoystickChild(kWaitingPanel)) || PanelEmpty())) ShowJoystickAlive();
+}
+
+bool HeroScr::PanelEmpty() const {
+    for (int child : {kStickA, kStickB, kWaitingPanel, kDesktopPanel})
+        if (Showing(JoystickChild(child))) return false;
+    return true;
+}
+
+bool HeroScr::LevelDecided() const {
+    return _GameManagerScr && (_GameManagerScr->isWin || _GameManagerScr->isDef);
 }
 
 void HeroScr::ShowJoystickAlive() {
@@ -269,7 +285,7 @@ void HeroScr::LookForEnemies() {
 bool HeroScr::ReviveIfDue() {
     if (!isDie) return true;
     if (!_GameManagerScr) return false;
-    if (_GameManagerScr->TimeToWave < 1 || _GameManagerScr->isWin || _GameManagerScr->isDef) return false;
+    if (_GameManagerScr->TimeToWave < 1 || LevelDecided()) return false;
     isDie = false;
     Hp = MaxHp;
     return true;

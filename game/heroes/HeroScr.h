@@ -147,6 +147,10 @@ private:
     float UpgradedDamage(int f) const;
 
     bool Spell(int index) const;
+    // The level is won or lost (the failure window is up).
+    bool LevelDecided() const;
+    // No part of the joystick panel shows: the panel of a hero fallen on a decided level.
+    bool PanelEmpty() const;
     // Played with keys (GeneralScr::IsKeyboardPlay): the joystick panel shows its keyboard hints.
     bool KeyboardPlay() const;
     engine::GameObject* JoystickChild(int index) const;

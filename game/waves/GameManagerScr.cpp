@@ -62,6 +62,8 @@ constexpr int kWinBonus = 100;
 constexpr int kKillsPerDiamond = 30;
 constexpr size_t kWaveBonusSpell = 10;
 constexpr float kDropBoxY = 1400;
+constexpr const char* kVictoryText = "200";
+constexpr const char* kFailureText = "204";
 
 // A child by position, or null when the window's layout lacks it.
 GameObject* Child(GameObject* parent, std::initializer_list<int> path) {
@@ -180,8 +182,17 @@ int GameManagerScr::SumOfZombiesNow(int wave) const {
     return sum;
 }
 
+// The wave panel follows the level while it goes on; once it is decided the panel keeps the result.
 void GameManagerScr::ShowText(const engine::Ref<GameObject>& label, const std::string& text) const {
+    if (isWin || isDef) return;
     SetLabel(label.get(), text);
+}
+
+void GameManagerScr::ShowResult(const char* key) {
+    const IniParser2* language = _GeneralScr ? _GeneralScr->language.get() : nullptr;
+    SetLabel(CurrentWaveObject.get(),
+             ini_get::LanguageText(language, _GeneralScr ? _GeneralScr->lang_os : "en", key));
+    SetLabel(CurrentZombiesCountObject.get(), "");
 }
 
 std::string GameManagerScr::WaveTitle() const {
@@ -221,6 +232,9 @@ void GameManagerScr::SetSpawns() {
         point->MaxDifficul = MaxDifficul[wave];
         for (size_t entry = 0; entry < kZombieRows && entry < point->SpawnObjects.size(); ++entry)
             point->SpawnObjects[entry].ChangeCountToSpawn((*zombies[entry])[wave]);
+        // Counted now rather than on the point's next frame, so the wave's panel starts from its
+        // real size instead of "0/0".
+        point->CountZombies();
     }
     Invoke("CheckWave", 3);
 }
@@ -231,10 +245,17 @@ void GameManagerScr::CheckWave() {
     if (SumZombies >= 1) {
         Invoke("CheckWave", 1);
         if (MaxSumZombies == 0) MaxSumZombies = SumZombies;
+        // The title too, for a panel that showed the failure until a revival.
+        ShowText(CurrentWaveObject, WaveTitle());
         ShowText(CurrentZombiesCountObject, std::to_string(SumZombies) + "/" + std::to_string(MaxSumZombies));
         return;
     }
     if (n >= MaxWaves) {
+        // Under the failure window the level is lost, not won: the last check waits for a revival.
+        if (isDef) {
+            Invoke("CheckWave", 1);
+            return;
+        }
         Victory();
         return;
     }
@@ -268,8 +289,9 @@ void GameManagerScr::ClientWin() {
 }
 
 void GameManagerScr::Win(int factor, bool showsLevel) {
-    if (isWin) return;
+    if (isWin || isDef) return;
     PlayTune(SoundList::WinTune);
+    ShowResult(kVictoryText);
     isWin = true;
     int level = _GeneralScr ? _GeneralScr->LevelIndex : 0;
     AlmazesCollected = static_cast<float>(KilledZombies / kKillsPerDiamond);
@@ -291,7 +313,10 @@ void GameManagerScr::PayAlmazes(int reward) {
     engine::SettingsStore::Get().Save();
 }
 
+// A won level stays won: the watch ends with the victory, so a hero falling to a zombie left over
+// cannot open the failure window and pay the kills again.
 void GameManagerScr::CheckHeroes() {
+    if (isWin) return;
     Heroes.clear();
     isHeroDied = false;
     for (GameObject* hero : world().FindGameObjectsWithTag("Heroes")) {
@@ -307,6 +332,7 @@ void GameManagerScr::CheckHeroes() {
 
 void GameManagerScr::Failure() {
     PlayTune(SoundList::LoseTune);
+    ShowResult(kFailureText);
     isDef = true;
     bool waveBonus = _GeneralScr && _GeneralScr->SpellsArray.size() > kWaveBonusSpell &&
                      _GeneralScr->SpellsArray[kWaveBonusSpell] == 1;
@@ -333,6 +359,8 @@ void GameManagerScr::DropBoxEvent() {
     Invoke("DropBoxEvent", world().random().Range(5.0f, 8.0f));
     GoodDropBoxes.clear();
     GoodDropBoxesChance.clear();
+    // Nothing new falls on a decided level; after a revival boxes fall again.
+    if (isWin || isDef) return;
     for (const DropboxStruct& box : DropBoxesList) {
         if (!box.DropBxObj || box.BeginWave > CurrentWave || CurrentWave > box.EndWave) continue;
         GoodDropBoxes.push_back(box);

@@ -80,6 +80,8 @@ private:
     void PayAlmazes(int reward);
     void PlayTune(int sound);
     void ShowText(const engine::Ref<engine::GameObject>& label, const std::string& text) const;
+    // The wave panel names the result (a language text) and counts nothing more.
+    void ShowResult(const char* key);
     std::string WaveTitle() const;
     bool IsClient() const;
     // Interstitial adverts belong to the advertising behaviour, which is not part of this build:

@@ -42,8 +42,12 @@ void SpawnPointScr::SetTime() {
     Timer = TryingInInterval;
 }
 
-void SpawnPointScr::Update() {
+void SpawnPointScr::CountZombies() {
     ZombiesNow = CountSpawnObjects(SpawnObjects) + static_cast<int>(ObjectsBase.size());
+}
+
+void SpawnPointScr::Update() {
+    CountZombies();
     if (Timer > 0) {
         Timer -= 1;
         TrySpawn();

@@ -30,6 +30,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // ZombiesNow from the owed entries and the live zombies; every frame, and when a wave adds.
+    void CountZombies();
 
     void SetTime();
     static int CountSpawnObjects(const std::vector<SpawnObject>& _spawnobjects);

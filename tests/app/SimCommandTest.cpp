@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "tests/support/HoldoutRun.h"
 #include "tests/support/ScratchDir.h"
 
 #include <algorithm>
@@ -16,22 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output; // standard output and standard error
-};
+using test::RunResult;
 
 class Sim : public ::testing::Test {
 protected:
     RunResult Holdout(const std::string& args, const std::string& environment = "") {
-        std::string command = environment + " " + HOLDOUT_EXECUTABLE + " " + args + " --store " +
-                              (dir / "store.json").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return test::RunHoldout(args + " --store " + (dir / "store.json").string(), environment);
     }
     engine::Json ReadJson(const fs::path& p) {
         std::ifstream in(p);
@@ -90,6 +81,32 @@ TEST_F(Sim, LangChoosesTheLanguageOverTheEnvironment) {
         EXPECT_EQ(state["objects"][0]["components"][0]["fields"]["lang_os"], k.expected) << k.environment;
     }
     EXPECT_NE(Holdout("sim --scene Demo_level --frames 1 --lang fr").exitCode, 0);
+}
+
+// A short first level (tests/fixtures/levels) played to its end; a level started directly takes
+// its place in the level list, as when it is chosen there, so a defeat pays by its factor.
+TEST_F(Sim, ResultTellsHowTheLevelEndedAndALevelTakesItsPlaceInTheList) {
+    fs::path result = dir / "result.json";
+    RunResult r = Holdout(std::string("sim --data ") + HOLDOUT_SOURCE_DIR +
+                          "/tests/fixtures/levels --scene Game_level1 --autopilot --seconds 300 --result " +
+                          result.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    engine::Json ended = ReadJson(result);
+    EXPECT_EQ(ended["result"], "victory");
+    EXPECT_EQ(ended["waves"], 2);
+    EXPECT_EQ(ended["wave"], 2);
+    EXPECT_GE(ended["kills"].get<int>(), 5);
+    EXPECT_EQ(ended["diamonds"], ended["kills"].get<int>() / 30 + 100);
+    EXPECT_LT(ended["time"].get<double>(), 300);
+
+    fs::path dump = dir / "third.json";
+    ASSERT_EQ(Holdout("sim --scene Game_level3 --frames 2 --dump " + dump.string()).exitCode, 0);
+    const engine::Json state = ReadJson(dump);
+    ASSERT_EQ(state["objects"][0]["path"], "GeneralObj");
+    for (auto& component : state["objects"][0]["components"])
+        if (component["type"] == "GeneralScr") {
+            EXPECT_EQ(component["fields"]["LevelIndex"], 2);
+        }
 }
 
 TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {

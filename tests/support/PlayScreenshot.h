@@ -49,10 +49,12 @@ inline std::optional<std::string> ScreenshotUnavailable() {
     return std::nullopt;
 }
 
-// Draws `frames` frames of `scene` (with `dataDir` searched before the packaged data) and returns
-// the last one; `error` says what went wrong when the result is empty.
+// Draws `frames` frames of `scene` (with `dataDir` searched before the packaged data, and `options`
+// added to the command line) and returns the last one; `error` says what went wrong when the
+// result is empty.
 inline std::optional<Screenshot> TakeScreenshot(const std::string& dataDir, const std::string& scene,
-                                                int frames, std::string& error) {
+                                                int frames, std::string& error,
+                                                const std::string& options = "") {
     engine::VirtualDisplay display;
     if (!display.Start()) {
         error = "Xvfb did not start";
@@ -69,7 +71,7 @@ inline std::optional<Screenshot> TakeScreenshot(const std::string& dataDir, cons
         " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 HOLDOUT_DATA=" HOLDOUT_SOURCE_DIR
         "/assets " HOLDOUT_BINARY_DIR "/app/holdout play --data " +
         dataDir + " --scene " + scene + " --frames " + std::to_string(frames) + " --screenshot " +
-        out.string();
+        out.string() + " " + options;
     if (std::system(command.c_str()) != 0) {
         error = "failed: " + command;
         return std::nullopt;

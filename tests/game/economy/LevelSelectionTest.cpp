@@ -62,7 +62,7 @@ TEST_F(LevelSelection, TheFirstLevelIsAlwaysOpenAndPlayable) {
     EXPECT_FALSE(ChildShown(3));
     EXPECT_TRUE(ButtonOf("PlayBt").interactable);
     EXPECT_FALSE(ButtonOf("LevelsBt").interactable);
-    EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The farm road");
+    EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The street at dusk");
 }
 
 TEST_F(LevelSelection, ALockedLevelShowsItsPriceInTheColourOfWhatTheBalanceAllows) {

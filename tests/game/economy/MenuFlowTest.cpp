@@ -40,7 +40,7 @@ TEST_F(MenuFlow, ClicksLeadFromTheMenuToLevelSelectionAndBack) {
     Click("PlayBt");
     ASSERT_EQ(world->activeScene().name, "Levels_level");
     EXPECT_EQ(TextOf("LevelsTx"), "Choose a level · three players");
-    EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The farm road");
+    EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The street at dusk");
     EXPECT_EQ(TextOf("AlmazTx"), "12");
     EXPECT_FALSE(Object("LevelsBt").GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(ButtonOf("PlayBt").interactable);

@@ -79,5 +79,25 @@ TEST_F(ZombieSounds, AttackBlowCryAndDeathEachPlayTheirSound) {
     EXPECT_TRUE(Playing(10)) << "the death";
 }
 
+// A kind with a voice of its own cries and dies with it instead of the common sounds.
+TEST_F(ZombieSounds, AKindWithItsOwnVoiceCriesAndDiesWithIt) {
+    hero(1).isDie = true;
+    hero(2).isDie = true;
+    ZombieScr& zombie = PlaceZombie({0, -200, 0});
+    auto& assets = engine::AssetRegistry::Get();
+    auto cry = assets.LoadAs<engine::SoundClip>("ShellClick");
+    auto death = assets.LoadAs<engine::SoundClip>("ShellPurchase");
+    zombie.CrySounds = {cry};
+    zombie.DeathSounds = {death};
+    auto& audio = world->RequireSystem<engine::AudioSystem>();
+    EXPECT_TRUE(HeardWithin(6, [&] { return audio.IsPlayingAsSound(cry); })) << "its cry";
+    EXPECT_EQ(zombie.CryClip, cry);
+    EXPECT_FALSE(Playing(14));
+    zombie.Hp = 0;
+    Frames(1);
+    EXPECT_TRUE(audio.IsPlayingAsSound(death)) << "its death";
+    EXPECT_FALSE(Playing(10));
+}
+
 } // namespace
 } // namespace test

@@ -3,6 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TemplateStore.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// How high above a hero's feet its bullets fly.
+constexpr float kGunHeight = 67;
 
 // The names (file names without ".json") of the packaged files in assets/<folder>.
 std::vector<std::string> Packaged(const std::string& folder) {
@@ -88,18 +92,24 @@ TEST_F(LevelAssets, TemplatesAreLaidOutTheWayTheirBehavioursReadThem) {
         EXPECT_NE(child(*overhead, 0)->GetComponent<engine::TextMesh>(), nullptr) << "ammo label";
         EXPECT_NE(child(*overhead, 1)->GetComponent<engine::SpriteRenderer>(), nullptr) << "player marker";
     }
-    for (const char* zombie : {"ZombieWalker", "ZombieRunner", "ZombieBig"}) {
+    for (const char* zombie : {"ZombieWalker", "ZombieRunner", "ZombieBig", "ZombieCrawler", "ZombieBloater",
+                               "ZombieSpitter", "ZombieBrood", "ZombieHatchling", "ZombieWrecker"}) {
         SCOPED_TRACE(zombie);
         engine::GameObject& z = load(zombie);
         EXPECT_EQ(z.tag(), "Zombies");
         EXPECT_EQ(z.layer(), engine::LayerMask::NameToLayer("Zombies"));
         EXPECT_NE(z.GetComponent<engine::Collider2D>(), nullptr) << "the walker needs its own collider";
-        // Bullets hit the box on a child and take its parent for the zombie.
+        // Bullets hit the box on a child and take its parent for the zombie; they fly at the height
+        // of the heroes' guns, so the box must reach above it however small the figure is drawn.
         bool hitBox = false;
         for (int i = 0; i < z.transform().childCount(); ++i) {
             engine::GameObject& c = *child(z, i);
-            hitBox |= c.layer() == engine::LayerMask::NameToLayer("ZombieHit") &&
-                      c.GetComponent<engine::Collider2D>();
+            auto* box = c.GetComponent<engine::BoxCollider2D>();
+            if (c.layer() != engine::LayerMask::NameToLayer("ZombieHit") || !box) continue;
+            hitBox = true;
+            float scale = z.transform().localScale().y * c.transform().localScale().y;
+            EXPECT_LE((box->offset.y - box->size.y / 2) * scale, 0.5f);
+            EXPECT_GE((box->offset.y + box->size.y / 2) * scale, kGunHeight + 15);
         }
         EXPECT_TRUE(hitBox);
     }

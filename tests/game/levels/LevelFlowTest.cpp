@@ -56,7 +56,7 @@ protected:
         ASSERT_EQ(world->activeScene().name, "Levels_level");
         EXPECT_EQ(world->CountWithName("GeneralObj"), 1u);
         EXPECT_EQ(TextOf("LevelsTx"), "Choose a level · one player");
-        EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The farm road");
+        EXPECT_EQ(TextOf("LevelsTitle1Tx"), "Level 1 · The street at dusk");
         EXPECT_EQ(TextOf("AlmazTx"), std::to_string(almazes));
         EXPECT_TRUE(ButtonOf("PlayBt").interactable);
         EXPECT_FALSE(ButtonOf("LevelsBt").interactable);

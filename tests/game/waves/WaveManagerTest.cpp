@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Text.h"
+#include "game/heroes/HeroScr.h"
 #include "game/shell/CounterScr.h"
+#include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/game/waves/WavesWorld.h"
@@ -57,7 +59,12 @@ TEST_F(WaveManager, ThreeWavesRunCountdownWavesPausesAndVictory) {
         spawned += static_cast<int>(world->CountWithTag("Zombies"));
         KillAll("Zombies");
         Step now = state();
-        if (now.wave != steps.back().wave || now.running != steps.back().running) steps.push_back(now);
+        if (now.wave != steps.back().wave || now.running != steps.back().running) {
+            steps.push_back(now);
+            if (now.running) {
+                EXPECT_NE(Label("ZombiesTx"), "0/0") << "a wave starts counting its zombies";
+            }
+        }
     }
     ASSERT_TRUE(manager().isWin);
     std::string seen;
@@ -75,7 +82,9 @@ TEST_F(WaveManager, ThreeWavesRunCountdownWavesPausesAndVictory) {
     EXPECT_NEAR(steps[5].at - steps[4].at, 10.0, 0.05);
     EXPECT_EQ(spawned, 6);
     EXPECT_EQ(manager().KilledZombies, 6) << "each destroyed zombie counts once";
-    EXPECT_EQ(Label("WaveTx"), "<color=yellow>Wave</color> 3");
+    EXPECT_EQ(Label("WaveTx"), holdout::ini_get::LanguageText(controller().language.get(), "en", "200"))
+        << "the panel names the result";
+    EXPECT_EQ(Label("ZombiesTx"), "");
     EXPECT_EQ(world->CountWithName("WavesWinObj(Clone)"), 1u);
     EXPECT_EQ(controller().Almazes, 100);
     EXPECT_EQ(engine::SettingsStore::Get().GetInt("Almazes", -1), 100);
@@ -176,6 +185,51 @@ TEST_F(WaveManager, FailureWithNoHeroPaysKillsTimesLevelPlusTheWaveWithSpellTen)
         EXPECT_EQ(world->CountWithName("WavesFailedObj(Clone)"), 1u) << "the check is not scheduled again";
         world.reset();
     }
+}
+
+// Once decided a level stays decided: under the failure window the last wave's end wins nothing,
+// nothing new falls and the panel names the defeat; a revival by rewarded advert lets the level go
+// on to its victory, and after it a hero falling to a zombie left over loses nothing and pays
+// nothing again.
+TEST_F(WaveManager, ADecidedLevelStaysDecidedAndARevivalLetsItGoOn) {
+    engine::SettingsStore::Get().SetInt("Almazes", 0);
+    Start();
+    world->LoadScene("Waves_Game_level"); // loaded after another scene, the controller prepares it
+    Frames(1);
+    auto& hero = *world->Find("Hero1Obj")->GetComponent<HeroScr>();
+    auto fight = [&](float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            Frames(1);
+            KillAll("Zombies");
+        }
+    };
+    manager().CurrentWave = manager().MaxWaves;
+    fight(1.5f);
+    ASSERT_EQ(manager().TimeToWave, 0) << "the last wave runs";
+    manager().KilledZombies = 30;
+    hero.Hp = 0;
+    fight(1.5f);
+    ASSERT_TRUE(manager().isDef);
+    EXPECT_EQ(controller().Almazes, 1);
+    fight(16);
+    EXPECT_FALSE(manager().isWin) << "no victory under the failure window";
+    EXPECT_EQ(world->CountWithName("WavesWinObj(Clone)"), 0u);
+    EXPECT_EQ(controller().Almazes, 1);
+    EXPECT_EQ(world->CountWithTag("DropBoxes"), 0u) << "nothing falls on a lost level";
+    EXPECT_EQ(Label("WaveTx"), holdout::ini_get::LanguageText(controller().language.get(), "en", "204"));
+    EXPECT_EQ(Label("ZombiesTx"), "");
+
+    controller().IsReward = true;
+    fight(2.5f);
+    EXPECT_FALSE(manager().isDef);
+    ASSERT_TRUE(manager().isWin) << "revived, the level goes on to its end";
+    EXPECT_EQ(controller().Almazes, 1 + 100);
+
+    hero.Hp = 0;
+    fight(3);
+    EXPECT_TRUE(hero.isDie);
+    EXPECT_FALSE(manager().isDef) << "no failure after the victory";
+    EXPECT_EQ(controller().Almazes, 1 + 100);
 }
 
 TEST_F(WaveManager, ControllerFindsTheManagerAndReadsItsCountdownAndKills) {
