@@ -118,6 +118,7 @@ TEST_F(Replicas, TheAttackAnimationsBlowLandsOnAHeroInReach) {
     walker.Heroes = {human};
     auto* struck = human->GetComponent<holdout::HeroScr>();
     const float before = struck->Hp;
+    controller().isMultiplayer = true;
     controller().isPaused = true; // a replica shows its blows also while paused
     holdout::UniScrs::SetAnim(world->Find("Walker"), "Attack", false, 1);
     Seconds(0.6f);
