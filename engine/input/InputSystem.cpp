@@ -61,7 +61,7 @@ void InputSystem::LoadControls(const std::filesystem::path& file) {
     controlsFile_ = file;
     auto result = ControlsFile::Load(file);
     if (result.error) Log::Warning(*result.error);
-    controls_ = std::move(result.map);
+    SetControls(std::move(result.map));
 }
 
 void InputSystem::BeginFrame(World& world) {

@@ -39,8 +39,13 @@ public:
     void SetBackend(std::shared_ptr<InputBackend> backend);
     InputBackend& backend() const { return *backend_; }
 
-    void SetControls(ControlMap controls) { controls_ = std::move(controls); }
+    void SetControls(ControlMap controls) {
+        controls_ = std::move(controls);
+        ++controlsVersion_;
+    }
     const ControlMap& controls() const { return controls_; }
+    // Counts the changes of the controls, so labels that show the keys know when to look again.
+    int controlsVersion() const { return controlsVersion_; }
     // Reads a controls file (see ControlsFile); a damaged one is reported and the defaults apply.
     void LoadControls(const std::filesystem::path& file);
     // Where the controls were read from and changes are written: the player's file unless
@@ -103,6 +108,7 @@ private:
     std::shared_ptr<InputBackend> backend_;
     ControlMap controls_;
     std::filesystem::path controlsFile_;
+    int controlsVersion_ = 0;
     uint64_t polledFrame_ = 0;
     std::array<PlayerState, ControlMap::kPlayers> players_;
     std::array<int, ControlMap::kPlayers> padOfPlayer_; // joystick id, -1 for none

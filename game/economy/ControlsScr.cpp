@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/KeyNames.h"
 #include "engine/ui/Text.h"
+#include "game/economy/KeyLabels.h"
 #include "game/economy/KeyboardMenuScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/ini_get.h"
@@ -28,28 +28,14 @@ constexpr int kPressButton = 155;
 const char* const kActions[] = {"left", "right", "up", "down", "build"};
 const std::string kPad = "pad.";
 
-std::string Joined(const std::vector<int>& codes, bool gamepad) {
-    std::string text;
-    for (int code : codes)
-        text +=
-            (text.empty() ? "" : " / ") + (gamepad ? engine::GamepadButtonName(code) : engine::KeyName(code));
-    return text.empty() ? "-" : text;
-}
 } // namespace
 
 std::vector<int>* BindingCodes(engine::ControlMap& map, const std::string& binding) {
     if (binding == "pause") return &map.pauseKeys;
     if (binding == "pad.build") return &map.padBuild;
     if (binding == "pad.pause") return &map.padPause;
-    if (binding.size() < 3 || binding[1] != '.' || binding[0] < '1' || binding[0] > '4') return nullptr;
-    engine::PlayerKeys& keys = map.players[static_cast<size_t>(binding[0] - '1')];
-    const std::string action = binding.substr(2);
-    if (action == "left") return &keys.left;
-    if (action == "right") return &keys.right;
-    if (action == "up") return &keys.up;
-    if (action == "down") return &keys.down;
-    if (action == "build") return &keys.build;
-    return nullptr;
+    if (binding.size() < 3 || binding[1] != '.') return nullptr;
+    return PlayerKeysOf(map, binding[0] - '0', binding.substr(2));
 }
 
 const std::vector<std::string>& ControlsScr::Bindings() {
@@ -161,7 +147,8 @@ void ControlsScr::ShowValues() {
         engine::GameObject* value = UniScrs::FindObject(button, "Value");
         auto* label = value ? value->GetComponent<engine::Text>() : nullptr;
         if (!label) continue;
-        label->text = Joined(*BindingCodes(map, binding), binding.rfind(kPad, 0) == 0);
+        const std::vector<int>& codes = *BindingCodes(map, binding);
+        label->text = binding.rfind(kPad, 0) == 0 ? PadButtonsLabel(codes) : KeysLabel(codes);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Application.h"
 #include "engine/data/TemplateStore.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/economy/ButtonToggle.h"
+#include "game/economy/KeyHintScr.h"
 #include "game/economy/MoneyFlyScr.h"
 #include "game/economy/SetOrder.h"
 #include "game/economy/ShowFps.h"
@@ -101,6 +103,35 @@ TEST_F(Widgets, LowerObjectsDrawInFrontOnSpritesTheirChildrenAndSkeletons) {
         EXPECT_EQ(sprite->sortingOrder, c.order) << c.y;
         EXPECT_EQ(figure->sortingOrder, c.order + 100) << c.y;
     }
+}
+
+TEST_F(Widgets, KeyHintsNameTheKeysAsTheyAreBoundNow) {
+    StartRun();
+    auto hint = [&](int player, const char* action, const char* number) {
+        engine::GameObject* label = world->CreateObject("Hint", &Object("Canvas").transform());
+        label->AddComponent<engine::Text>();
+        auto* keys = label->AddComponent<KeyHintScr>();
+        keys->Player = player;
+        keys->Action = action;
+        keys->number_val = number;
+        return label->GetComponent<engine::Text>();
+    };
+    engine::Text* one = hint(1, "", "214");
+    engine::Text* right = hint(1, "right", "");
+    engine::Text* two = hint(2, "", "214");
+    engine::Text* fourDown = hint(4, "down", "");
+    Frames(1);
+    EXPECT_EQ(one->text, "W A S D move   E build");
+    EXPECT_EQ(right->text, "D");
+    EXPECT_EQ(two->text, "↑ ← ↓ → move   Enter build");
+    EXPECT_EQ(fourDown->text, "5");
+    auto& input = world->RequireSystem<engine::InputSystem>();
+    engine::ControlMap map = input.controls();
+    map.players[0].right = {engine::key::Letter('G')};
+    input.SetControls(map);
+    Frames(1);
+    EXPECT_EQ(one->text, "W A S G move   E build");
+    EXPECT_EQ(right->text, "G");
 }
 
 TEST_F(Widgets, TheFrameRateOfASteadyFiftyReadsFifty) {

@@ -4,6 +4,7 @@
 #include "engine/input/ControlMap.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/Text.h"
+#include "game/economy/KeyLabels.h"
 #include "game/enemies/ZombieScr.h"
 #include "game/heroes/DropBoxScr.h"
 #include "game/shell/CounterScr.h"
@@ -164,22 +165,33 @@ std::string Cap(int key) {
 }
 
 TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
-    EnterLevel("Game_level1");
+    world = std::make_unique<engine::World>();
+    world->SetSceneBuilder(&scenes);
+    ASSERT_FALSE(world->LoadSceneNow("Main_level"));
+    world->Frame(0);
+    // Four people play, so every panel is a player's.
+    Object("GeneralObj").GetComponent<holdout::GeneralScr>()->PlayersCount = 4;
+    ASSERT_FALSE(world->LoadSceneNow("Game_level1"));
     const auto defaults = engine::ControlMap::Defaults();
-    auto& general = *Object("GeneralObj").GetComponent<holdout::GeneralScr>();
+    std::vector<engine::GameObject*> groups;
+    for (int n = 1; n <= 4; ++n) {
+        // Shown as when the game is played with keys.
+        engine::GameObject& keyboard = Child(Object("Joystick" + std::to_string(n)), 3);
+        keyboard.SetActive(true);
+        Child(keyboard, 4).SetActive(true);
+        groups.push_back(&keyboard);
+    }
+    Frames(1);
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE("Joystick" + std::to_string(n));
         const auto& keys = defaults.players[n - 1];
-        engine::GameObject& keyboard = Child(Object("Joystick" + std::to_string(n)), 3);
+        engine::GameObject& keyboard = *groups[n - 1];
         EXPECT_EQ(TextOf(Child(Child(keyboard, 0), 0)), Cap(keys.up.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 1), 0)), Cap(keys.left.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 2), 0)), Cap(keys.down.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 3), 0)), Cap(keys.right.at(0)));
-        // The build caption is a language text: its English words name the key.
-        auto* caption = Child(Child(keyboard, 4), 0).GetComponent<holdout::ini_get>();
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(holdout::ini_get::LanguageText(general.language.get(), "en", caption->number_val),
-                  "Build  " + Cap(keys.build.at(0)));
+        // The build caption is a language text with the key filled in.
+        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)), "Build  " + holdout::KeyLabel(keys.build.at(0)));
     }
 }
 
