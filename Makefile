@@ -2,12 +2,13 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
                   libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
-TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool dpkg-dev
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool dpkg-dev \
+                  clang libclang-rt-14-dev
 # dpkg-shlibdeps (dpkg-dev) works out the package's library dependencies.
 PACKAGE_PACKAGES := dpkg-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench build install package deps-build deps-test deps-package sim-demo format
+.PHONY: play test fuzz soak bench build install package deps-build deps-test deps-package sim-demo format
 
 play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
@@ -19,13 +20,32 @@ play: deps-build build
 	        --store build/demo-progress.json; \
 	fi
 
+# The sanitizer build also holds the fuzz harnesses and plays the soak; make test runs both briefly.
+FUZZ_SECONDS ?= 120
+TEST_FUZZ_SECONDS ?= 20
+
 test: deps-build deps-test
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default
+	./build/default/app/holdout check-data
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz
+	SOAK_LEVELS=6 SOAK_LONG=4 SOAK_SECONDS=120 JOBS=$(JOBS) scripts/soak
+
+# Every fuzz harness for FUZZ_SECONDS (default 120) each; prints fuzz.<harness>.execs and .crashes.
+fuzz: deps-build deps-test
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target fuzz_harnesses
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz
+
+# 200 levels under AddressSanitizer and UndefinedBehaviorSanitizer, 50 of them in one process.
+soak: deps-build deps-test
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target holdout
+	JOBS=$(JOBS) scripts/soak
 
 bench: deps-build deps-test build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && HOLDOUT_DATA=$(CURDIR)/assets "$$b"; done

@@ -1,7 +1,9 @@
 #include "app/BalanceCommand.h"
+#include "app/CheckDataCommand.h"
 #include "app/IconCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SimCommand.h"
+#include "app/SoakCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     holdout::AddSimCommand(app);
     holdout::AddPlayCommand(app);
     holdout::AddIconCommand(app);
+    holdout::AddCheckDataCommand(app);
+    holdout::AddSoakCommand(app);
     holdout::AddBalanceCommand(app);
     if (auto problem = FirstWordProblem(app, argc, argv)) {
         std::fprintf(stderr, "holdout: %s (see holdout --help)\n", problem->c_str());

@@ -1,8 +1,23 @@
 # Shared settings for every target built from our own sources.
 
+# The block pool hands memory back by size; clang, unlike g++, leaves the sized global delete out
+# unless asked.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+endif()
+
 if(HOLDOUT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz harnesses link the sanitizer build's own libraries, so those carry libFuzzer's coverage
+# hooks too; the tests and programs of that build link them without the fuzzer's main.
+if(HOLDOUT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR NOT HOLDOUT_SANITIZE)
+        message(FATAL_ERROR "HOLDOUT_FUZZ needs clang and HOLDOUT_SANITIZE")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Warnings are errors in our code only; system headers are included as SYSTEM.

@@ -165,9 +165,11 @@ void AnimationState::Deliver() {
     // A handler may subscribe or unsubscribe others while events are delivered.
     auto handlers = handlers_;
     for (const PendingEvent& p : events)
-        for (const auto& [id, handler] : handlers)
-            if (std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == id; }))
-                handler(*p.entry, *p.event);
+        for (const auto& subscribed : handlers) {
+            auto stillSubscribed = [&](const auto& h) { return h.first == subscribed.first; };
+            if (std::any_of(handlers_.begin(), handlers_.end(), stillSubscribed))
+                subscribed.second(*p.entry, *p.event);
+        }
     events.clear();
     if (pending_.empty()) pending_.swap(events);
 }

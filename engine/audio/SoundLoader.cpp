@@ -3,6 +3,7 @@
 #include "engine/audio/SoundFileParser.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/core/Asset.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/DataPaths.h"
 
@@ -15,14 +16,8 @@ std::shared_ptr<const SoundClip> LoadSoundClip(const std::string& name) {
     const std::string file = path->string();
     auto text = ReadFileText(*path);
     if (!text) throw LoadError(file + ": cannot be read");
-    Json json;
     try {
-        json = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw LoadError(file + ": not valid JSON: " + e.what());
-    }
-    try {
-        return std::make_shared<SoundClip>(Synthesize(ParseSoundFile(json), name));
+        return std::make_shared<SoundClip>(Synthesize(ParseSoundFile(ParseJsonText(*text)), name));
     } catch (const LoadError& e) {
         throw LoadError(file + ": " + e.what());
     }

@@ -19,6 +19,7 @@ public:
     void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
     void AddOverlay(std::filesystem::path dir) { overlays_.insert(overlays_.begin(), std::move(dir)); }
     void ClearOverlays() { overlays_.clear(); }
+    const std::vector<std::filesystem::path>& overlays() const { return overlays_; }
 
     // The first existing file for a path relative to the data directory, overlays first.
     std::optional<std::filesystem::path> Find(const std::filesystem::path& relative) const;

@@ -1,22 +1,12 @@
 #include "engine/data/JsonFile.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/DataPaths.h"
 
 namespace engine {
 
 namespace {
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n')
-            ++line, column = 1;
-        else
-            ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // Among the first `count` entries of `list`.
 Json* FindByKey(Json& list, size_t count, const char* key, const Json& value) {
     for (size_t i = 0; i < count && i < list.size(); ++i)
@@ -63,12 +53,9 @@ Json ReadJsonFile(const std::filesystem::path& path, const std::string& displayN
     auto text = ReadFileText(path);
     if (!text) throw LoadError(displayName + ": cannot be read");
     try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        auto detail = what.find("syntax error");
-        throw LoadError(displayName + ": not valid JSON at " + LineAndColumn(*text, e.byte ? e.byte - 1 : 0) +
-                        " (" + (detail == std::string::npos ? what : what.substr(detail)) + ")");
+        return ParseJsonText(*text);
+    } catch (const LoadError& e) {
+        throw LoadError(displayName + ": " + e.what());
     }
 }
 

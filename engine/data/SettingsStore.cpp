@@ -1,5 +1,6 @@
 #include "engine/data/SettingsStore.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataPaths.h"
 
@@ -58,7 +59,7 @@ void SettingsStore::Load() {
         problem = "cannot be read";
     } else {
         try {
-            Json parsed = Json::parse(*text);
+            Json parsed = ParseJsonText(*text);
             if (!parsed.is_object())
                 problem = "does not hold an object of keys";
             else {

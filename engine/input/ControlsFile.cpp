@@ -1,5 +1,6 @@
 #include "engine/input/ControlsFile.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/DataPaths.h"
 #include "engine/input/KeyNames.h"
@@ -144,10 +145,8 @@ ControlsFile::Result ControlsFile::Load(const std::filesystem::path& file) {
         problem = "cannot be read";
     } else {
         try {
-            result.map = Apply(Json::parse(*text), ControlMap::Defaults());
+            result.map = Apply(ParseJsonText(*text), ControlMap::Defaults());
             return result;
-        } catch (const Json::parse_error& e) {
-            problem = std::string("is not valid JSON: ") + e.what();
         } catch (const LoadError& e) {
             problem = e.what();
         }

@@ -113,6 +113,11 @@ private:
     static constexpr float kWide = 512;
     // Wide colliders are kept apart from the sweep's stretches and looked at by every query.
     static bool Wide(float minX, float maxX) { return maxX - minX > kWide; }
+    // All of the tests, taken together without a branch between them (the sweep's hot loop).
+    static bool Meets(bool a, bool b, bool c, bool d) {
+        return (static_cast<unsigned>(a) & static_cast<unsigned>(b) & static_cast<unsigned>(c) &
+                static_cast<unsigned>(d)) != 0;
+    }
     static constexpr uint8_t kTrigger = 1, kLeaving = 2;
     static constexpr uint8_t kNoLayer = 255;
 
@@ -194,8 +199,8 @@ private:
     // of the sweep order that can reach the box, then the wide ones.
     template <class Accept, class Visit> void Scan(const Aabb2D& box, Accept&& accept, Visit&& visit) const {
         for (size_t k = FirstFrom(box.minX - widest_); k < minX_.size() && minX_[k] <= box.maxX; ++k)
-            if ((maxX_[k] >= box.minX) & (minY_[k] <= box.maxY) & (box.minY <= maxY_[k]) &
-                    !Wide(minX_[k], maxX_[k]) &&
+            if (Meets(maxX_[k] >= box.minX, minY_[k] <= box.maxY, box.minY <= maxY_[k],
+                      !Wide(minX_[k], maxX_[k])) &&
                 accept(minX_[k], minY_[k], maxX_[k], maxY_[k]))
                 visit(slots_[order_[k]]);
         for (uint32_t slot : wide_) {

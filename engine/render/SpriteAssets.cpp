@@ -1,6 +1,8 @@
 #include "engine/render/SpriteAssets.h"
 
 #include "engine/core/Asset.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Reflection.h"
 #include "engine/data/DataPaths.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/VectorRasterizer.h"
@@ -31,7 +33,7 @@ std::shared_ptr<Sprite> SpriteAssets::Build(const SpriteFile& file, const std::s
     return sprite;
 }
 
-std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
+SpriteFile SpriteAssets::ReadFile(const std::string& name) {
     const std::string file = "sprites/" + name + ".json";
     auto path = DataPaths::Get().Find(file);
     if (!path) throw std::runtime_error(file + ": no such sprite file");
@@ -39,11 +41,15 @@ std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
     if (!text) throw std::runtime_error(file + ": cannot be read");
     Json json;
     try {
-        json = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(file + ": not valid JSON: " + e.what());
+        json = ParseJsonText(*text);
+    } catch (const LoadError& e) {
+        throw std::runtime_error(file + ": " + e.what());
     }
-    return Build(SpriteFile::Parse(json, file), name);
+    return SpriteFile::Parse(json, file);
+}
+
+std::shared_ptr<Sprite> SpriteAssets::Load(const std::string& name) {
+    return Build(ReadFile(name), name);
 }
 
 std::shared_ptr<const Sprite> SpriteAssets::Dot() {

@@ -14,6 +14,8 @@ class SpriteAssets {
 public:
     // Rasterises a described sprite into the atlas (also for sprites made in code).
     static std::shared_ptr<Sprite> Build(const SpriteFile& file, const std::string& name);
+    // Reads sprites/<name>.json without rasterising it; throws std::runtime_error naming the file.
+    static SpriteFile ReadFile(const std::string& name);
     // Reads and builds sprites/<name>.json; throws std::runtime_error naming the file.
     static std::shared_ptr<Sprite> Load(const std::string& name);
     // A soft round dot, the default picture of particles.

@@ -1,9 +1,12 @@
 #include "engine/render/SpriteFile.h"
 
 #include "engine/render/RichText.h"
+#include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -13,15 +16,22 @@ struct Problem : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Geometry far beyond any picture would only overflow the rasteriser's pixel arithmetic.
+constexpr double kLargestCoordinate = 100000;
+
 float Number(const Json& j, const char* what) {
     if (!j.is_number()) throw Problem(std::string("\"") + what + "\" must be a number, found " + j.dump());
-    return j.get<float>();
+    double value = j.get<double>();
+    if (!(std::abs(value) <= kLargestCoordinate))
+        throw Problem(std::string("\"") + what + "\" must be a number from -100000 to 100000, found " +
+                      j.dump());
+    return static_cast<float>(value);
 }
 
 Vec2 Point(const Json& j, const char* what) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         throw Problem(std::string("\"") + what + "\" must be [x, y], found " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {Number(j[0], what), Number(j[1], what)};
 }
 
 Color ColorOf(const Json& j, const char* what) {
@@ -29,11 +39,17 @@ Color ColorOf(const Json& j, const char* what) {
         if (auto c = RichText::ParseColor(j.get<std::string>())) return *c;
     if (j.is_array() && (j.size() == 3 || j.size() == 4) &&
         std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); }))
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-                j.size() == 4 ? j[3].get<float>() : 1.0f};
+        return {Number(j[0], what), Number(j[1], what), Number(j[2], what),
+                j.size() == 4 ? Number(j[3], what) : 1.0f};
     throw Problem(std::string("\"") + what +
                   "\" must be a colour (\"#RRGGBB\", \"#RRGGBBAA\", a name or [r, g, b, a]), found " +
                   j.dump());
+}
+
+std::string Decimal(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 const Json& Need(const Json& shape, const char* key) {
@@ -60,8 +76,8 @@ VectorShape ParseShape(const Json& s, float ppu) {
             if (!r.is_array() || r.size() != 4 ||
                 !std::all_of(r.begin(), r.end(), [](const Json& v) { return v.is_number(); }))
                 throw Problem("\"rect\" must be [x, y, width, height], found " + r.dump());
-            min = {r[0].get<float>(), r[1].get<float>()};
-            ext = {r[2].get<float>(), r[3].get<float>()};
+            min = {Number(r[0], "rect"), Number(r[1], "rect")};
+            ext = {Number(r[2], "rect"), Number(r[3], "rect")};
         } else if (s.contains("pos") || s.contains("size")) { // the same box written as a corner and a size
             min = Point(Need(s, "pos"), "pos");
             ext = Point(Need(s, "size"), "size");
@@ -119,6 +135,7 @@ VectorShape ParseShape(const Json& s, float ppu) {
     if (s.contains("outline")) {
         shape.outline = Paint{faded(ColorOf(s["outline"], "outline")), {}, {}, {}};
         shape.outlineWidth = s.contains("outlineWidth") ? Number(s["outlineWidth"], "outlineWidth") : 2.0f;
+        if (shape.outlineWidth < 0) throw Problem("\"outlineWidth\" must not be negative");
     }
     if (!shape.fill && !shape.outline) throw Problem("needs \"fill\", \"gradient\" or \"outline\"");
     return shape;
@@ -142,6 +159,14 @@ SpriteFile SpriteFile::Parse(const Json& j, const std::string& fileName) {
             if (f.resolution <= 0 || f.resolution > 8)
                 throw Problem("\"resolution\" must be above 0 and at most 8");
         }
+        // The picture is painted whole before the atlas takes it: one that cannot fit a page is
+        // refused before its canvas is made.
+        constexpr int kLargestPicture = SpriteAtlas::kPageSize - 2 * SpriteAtlas::kPadding;
+        const float widest = std::ceil(std::max(f.size.x, f.size.y) * f.resolution);
+        if (widest > static_cast<float>(kLargestPicture))
+            throw Problem("at resolution " + Decimal(f.resolution) + " the picture is " + Decimal(widest) +
+                          " pixels across, the atlas holds at most " + std::to_string(kLargestPicture) +
+                          ": lower \"resolution\" or \"size\"");
         if (!j.contains("shapes") || !j["shapes"].is_array()) throw Problem("needs \"shapes\": [...]");
     } catch (const Problem& p) {
         throw std::runtime_error(fileName + ": " + p.what());

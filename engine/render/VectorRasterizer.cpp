@@ -19,6 +19,13 @@ struct Canvas {
     CoverageRasterizer mask;
 };
 
+// A bound in pixels, cut to just outside the canvas before it becomes a whole number (NaN counts
+// as outside on the low side).
+int PixelWithin(float v, int size) {
+    if (!(v > -1.0f)) return -1;
+    return v < static_cast<float>(size) + 1 ? static_cast<int>(v) : size + 1;
+}
+
 // Rasterises contours (sprite units) over their bounding box and blends the paint through them.
 void PaintContours(Canvas& c, const std::vector<std::vector<Vec2>>& contours, const Paint& paint) {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -27,10 +34,10 @@ void PaintContours(Canvas& c, const std::vector<std::vector<Vec2>>& contours, co
             minX = std::min(minX, p.x * c.ppu), maxX = std::max(maxX, p.x * c.ppu);
             minY = std::min(minY, p.y * c.ppu), maxY = std::max(maxY, p.y * c.ppu);
         }
-    int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-    int x1 = std::min(c.width, static_cast<int>(std::ceil(maxX)) + 1);
-    int y1 = std::min(c.height, static_cast<int>(std::ceil(maxY)) + 1);
+    int x0 = std::max(0, PixelWithin(std::floor(minX), c.width) - 1);
+    int y0 = std::max(0, PixelWithin(std::floor(minY), c.height) - 1);
+    int x1 = std::min(c.width, PixelWithin(std::ceil(maxX), c.width) + 1);
+    int y1 = std::min(c.height, PixelWithin(std::ceil(maxY), c.height) + 1);
     if (x1 <= x0 || y1 <= y0) return;
     int w = x1 - x0, h = y1 - y0;
     c.mask.Reset(w, h);

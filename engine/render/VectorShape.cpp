@@ -10,8 +10,9 @@ constexpr float kPi = 3.14159265f;
 
 int Segments(float radiusPixels, float sweepRadians) {
     // About one segment per two pixels of arc keeps curves round without wasting edges.
-    int n = static_cast<int>(std::ceil(radiusPixels * sweepRadians / 2.0f));
-    return std::clamp(n, 3, 256);
+    // Cut to the range before it becomes a whole number (NaN counts as the least).
+    float n = std::ceil(radiusPixels * sweepRadians / 2.0f);
+    return n > 3 ? static_cast<int>(std::min(n, 256.0f)) : 3;
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
+#include "game/waves/CountSum.h"
 #include "game/waves/HeroLife.h"
 #include "game/waves/LevelErrorWindow.h"
 #include "game/waves/WaveTable.h"
@@ -178,7 +179,7 @@ int GameManagerScr::UsedSpawnPoints(int wave) const {
 int GameManagerScr::SumOfZombiesNow(int wave) const {
     int sum = 0;
     for (int i = 0; i < UsedSpawnPoints(wave); ++i)
-        if (const auto& scr = SpawnPointsScr[static_cast<size_t>(i)]) sum += scr->ZombiesNow;
+        if (const auto& scr = SpawnPointsScr[static_cast<size_t>(i)]) sum = CountSum(sum, scr->ZombiesNow);
     return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/waves/CountSum.h"
 
 namespace holdout {
 
@@ -21,7 +22,7 @@ struct SpawnObject {
         : ObjToSpawn(std::move(_ObjToSpawn)), CountToSpawn(_CountToSpawn), Difficul(_Difficul),
           Chance(_Chance) {}
 
-    void ChangeCountToSpawn(int AddCount) { CountToSpawn += AddCount; }
+    void ChangeCountToSpawn(int AddCount) { CountToSpawn = CountSum(CountToSpawn, AddCount); }
 };
 
 } // namespace holdout

@@ -43,7 +43,7 @@ void SpawnPointScr::SetTime() {
 }
 
 void SpawnPointScr::CountZombies() {
-    ZombiesNow = CountSpawnObjects(SpawnObjects) + static_cast<int>(ObjectsBase.size());
+    ZombiesNow = CountSum(CountSpawnObjects(SpawnObjects), static_cast<long long>(ObjectsBase.size()));
 }
 
 void SpawnPointScr::Update() {
@@ -59,28 +59,30 @@ void SpawnPointScr::TrySpawn() {
     if (UniScrs::CountObjectsWithTag(TagSpawnObjects) >= MaxSpawnObjects) return;
     ObjToSpawnNow = SpawnObject();
     GetRandomSpawnObject(SpawnObjects, ObjToSpawnNow, IndexFromStruct);
-    if (ObjToSpawnNow.CountToSpawn == 0 || CurrentDifficul + ObjToSpawnNow.Difficul > MaxDifficul) return;
+    if (ObjToSpawnNow.CountToSpawn == 0 ||
+        static_cast<long long>(CurrentDifficul) + ObjToSpawnNow.Difficul > MaxDifficul)
+        return;
     SpawnObject& entry = SpawnObjects[static_cast<size_t>(IndexFromStruct)];
     if (!entry.ObjToSpawn) return;
     entry.CountToSpawn -= 1;
     engine::Vec3 at = transform().position();
     at.y += static_cast<float>(world().random().Range(-kSpawnSpreadY, kSpawnSpreadY));
     engine::GameObject* zombie = UniScrs::CreateObject(*entry.ObjToSpawn, at, 0, false);
-    CurrentDifficul += entry.Difficul;
+    CurrentDifficul = CountSum(CurrentDifficul, entry.Difficul);
     ObjectsBase.emplace_back(zombie, 0, entry.Difficul, 1.0f);
 }
 
 void SpawnPointScr::ForgetGoneZombies() {
     std::erase_if(ObjectsBase, [this](const SpawnObject& record) {
         if (record.ObjToSpawn) return false;
-        CurrentDifficul -= record.Difficul;
+        CurrentDifficul = CountSum(CurrentDifficul, -static_cast<long long>(record.Difficul));
         return true;
     });
 }
 
 int SpawnPointScr::CountSpawnObjects(const std::vector<SpawnObject>& _spawnobjects) {
     int sum = 0;
-    for (const SpawnObject& entry : _spawnobjects) sum += entry.CountToSpawn;
+    for (const SpawnObject& entry : _spawnobjects) sum = CountSum(sum, entry.CountToSpawn);
     return sum;
 }
 

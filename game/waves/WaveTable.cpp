@@ -30,6 +30,9 @@ WaveTable::Result WaveTable::Read(const std::string& resource) {
     std::optional<int> waves = WavesInSectionName(sections.front());
     if (!waves || *waves < 1)
         return fail("the first section [" + sections.front() + "] does not name a number of waves after '_'");
+    if (*waves > kMostWaves)
+        return fail("the first section [" + sections.front() + "] names " + std::to_string(*waves) +
+                    " waves, a level holds at most " + std::to_string(kMostWaves));
     for (const std::string& section : sections) {
         std::optional<int> named = WavesInSectionName(section);
         if (named != waves)
@@ -48,6 +51,10 @@ WaveTable::Result WaveTable::Read(const std::string& resource) {
             if (!value)
                 return fail("key \"" + key + "\" of section [" + section + "] holds \"" + *text +
                             "\", which is not a whole number");
+            if (*value < 0 || *value > kRowLargest[row])
+                return fail("key \"" + key + "\" of section [" + section + "] holds " +
+                            std::to_string(*value) + ", which is not from 0 to " +
+                            std::to_string(kRowLargest[row]));
             result.rows[row][static_cast<size_t>(w - 1)] = *value;
         }
     }

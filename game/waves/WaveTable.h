@@ -19,6 +19,11 @@ public:
     static constexpr std::array<const char*, kRowCount> kRowNames{
         "MaxObjects",   "MaxDifficul",  "CountSpawnPoints", "Zomb1ToSpawn",
         "Zomb2ToSpawn", "Zomb3ToSpawn", "Zomb4ToSpawn",     "Zomb5ToSpawn"};
+    // What a level can hold: a table past these is refused, so no count it gives can run the
+    // level's sums out of range or size its rows beyond reason.
+    static constexpr int kMostWaves = 1000;
+    static constexpr std::array<int, kRowCount> kRowLargest{10000, 1000000, 100,   10000,
+                                                            10000, 10000,   10000, 10000};
 
     struct Result {
         std::unique_ptr<IniParser2> table;

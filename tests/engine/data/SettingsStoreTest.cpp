@@ -89,6 +89,25 @@ TEST_F(Store, AWronglyTypedValueIsKeptAsideSaidOnceAndStartsFromItsDefault) {
     fs::remove(*s.setAside());
 }
 
+// A stored balance beyond the game's integers is not read as 0 without a word: it is a value of the
+// wrong kind like any other.
+TEST_F(Store, AWholeNumberThatDoesNotFitIsKeptAsideAndSaidOnce) {
+    fs::create_directories(dir);
+    fs::path file = dir / "settings.json";
+    const std::string text = R"({"Almazes": 99999999999, "CountRuns": 3})";
+    std::ofstream(file) << text;
+    engine::Log::ClearRecent();
+    engine::SettingsStore s(file);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    EXPECT_EQ(s.GetInt("Almazes", 0), 0);
+    ASSERT_TRUE(s.setAside());
+    EXPECT_EQ(*engine::ReadFileText(*s.setAside()), text);
+    ASSERT_EQ(engine::Log::Recent().size(), 1u);
+    EXPECT_NE(engine::Log::Recent()[0].text.find("'Almazes'"), std::string::npos);
+    EXPECT_EQ(s.GetInt("CountRuns", 1), 3);
+    fs::remove(*s.setAside());
+}
+
 // A child process saves in a loop; it is killed at random moments. Whatever moment the kill comes,
 // the file is either absent (before the first save) or a whole, valid store.
 TEST_F(Store, KilledInTheMiddleOfSavesNeverLeavesAHalfWrittenFile) {

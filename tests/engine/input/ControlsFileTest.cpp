@@ -66,7 +66,9 @@ TEST_F(Controls, ADamagedFileIsReportedAndTheDefaultsApply) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"players": [ {"left": "A" )", "is not valid JSON"},
+        {R"({"players": [ {"left": "A" )", "not valid JSON at line 1, column 28"},
+        {R"({"gamepad": {"deadZone": 1e309}})",
+         "not valid JSON at line 1, column 26 (number overflow parsing '1e309')"},
         {R"({"players": [ {"left": "Foo"} ]})", "players[0].left: unknown key name \"Foo\""},
         {R"({"players": [ {"jump": "A"} ]})", "players[0]: unknown entry \"jump\""},
         {R"({"players": [ {"up": 12} ]})", "players[0].up: expected a key name or a list of them"},

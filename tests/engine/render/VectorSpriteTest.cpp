@@ -88,6 +88,21 @@ TEST(SpriteFile, DamagedFilesGiveMessagesNamingFileShapeAndProblem) {
         {R"({"size": [10, 10], "shapes": [{"type": "polygon", "points": [[0, 0], [1, 1]], "fill": "red"}]})",
          "x.json: shape 0: \"points\" must list at least three"},
         {R"({"size": [10, 10], "colour": 1, "shapes": []})", "x.json: unknown key \"colour\""},
+        // Geometry beyond any picture, which the rasteriser's pixel arithmetic cannot hold, and a
+        // canvas the atlas would refuse only after it was painted.
+        {R"({"size": [10, 10], "shapes": [{"type": "circle", "center": [1e30, 1], "radius": 2, "fill": "red"}]})",
+         "x.json: shape 0: \"center\" must be a number from -100000 to 100000"},
+        {R"({"size": [10, 10], "shapes": [{"type": "rect", "rect": [0, 0, 2, 2], "radius": 3e38, "fill": "red"}]})",
+         "x.json: shape 0: \"radius\" must be a number from"},
+        {R"({"size": [10, 10], "shapes": [{"type": "rect", "rect": [0, 0, 2, 2],
+             "gradient": {"from": [0, 0], "to": [-3e38, 1], "colors": ["red", "blue"]}}]})",
+         "x.json: shape 0: \"to\" must be a number from"},
+        {R"({"size": [10, 10], "shapes": [{"type": "rect", "rect": [0, 0, 2, 2], "outline": "red", "outlineWidth": -1}]})",
+         "x.json: shape 0: \"outlineWidth\" must not be negative"},
+        {R"({"size": [4096, 4096], "resolution": 8, "shapes": []})",
+         "x.json: at resolution 8 the picture is 32768 pixels across, the atlas holds at most 2044"},
+        {R"({"size": [1100, 10], "shapes": []})",
+         "x.json: at resolution 2 the picture is 2200 pixels across"},
     };
     for (const Case& c : cases) {
         try {

@@ -44,20 +44,20 @@ TEST_F(CanvasList, FollowsCanvasesJoiningAndLeaving) {
         std::function<void(Canvas& main, Canvas& popup, GameObject& holder)> change;
     };
     const Case cases[] = {
-        {"nothing changed", [this](Canvas&, Canvas&, GameObject&) {}},
+        {"nothing changed", [](Canvas&, Canvas&, GameObject&) {}},
         {"canvas object switched off",
-         [this](Canvas& m, Canvas&, GameObject&) { m.gameObject().SetActive(false); }},
+         [](Canvas& m, Canvas&, GameObject&) { m.gameObject().SetActive(false); }},
         {"canvas switched off and on",
-         [this](Canvas& m, Canvas&, GameObject&) {
+         [](Canvas& m, Canvas&, GameObject&) {
              m.gameObject().SetActive(false);
              m.gameObject().SetActive(true);
          }},
-        {"canvas component disabled", [this](Canvas& m, Canvas&, GameObject&) { m.SetEnabled(false); }},
-        {"sorting order changed", [this](Canvas& m, Canvas&, GameObject&) { m.sortingOrder = 5; }},
+        {"canvas component disabled", [](Canvas& m, Canvas&, GameObject&) { m.SetEnabled(false); }},
+        {"sorting order changed", [](Canvas& m, Canvas&, GameObject&) { m.sortingOrder = 5; }},
         {"canvas made a child",
-         [this](Canvas& m, Canvas&, GameObject& h) { m.transform().SetParent(&h.transform()); }},
+         [](Canvas& m, Canvas&, GameObject& h) { m.transform().SetParent(&h.transform()); }},
         {"child canvas made a root again",
-         [this](Canvas& m, Canvas&, GameObject& h) {
+         [](Canvas& m, Canvas&, GameObject& h) {
              m.transform().SetParent(&h.transform());
              m.transform().SetParent(nullptr);
          }},
@@ -79,7 +79,7 @@ TEST_F(CanvasList, FollowsCanvasesJoiningAndLeaving) {
         {"canvas destroyed", [this](Canvas&, Canvas& p, GameObject&) { world.Destroy(&p.gameObject()); }},
         {"canvas component destroyed", [this](Canvas& m, Canvas&, GameObject&) { world.Destroy(&m); }},
         {"second canvas on an object whose first is disabled",
-         [this](Canvas& m, Canvas&, GameObject&) {
+         [](Canvas& m, Canvas&, GameObject&) {
              m.SetEnabled(false);
              m.gameObject().AddComponent<Canvas>();
          }},

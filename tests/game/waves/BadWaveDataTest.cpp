@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/toolkit/ExecuteScriptScr.h"
 #include "tests/game/waves/WavesWorld.h"
+#include "tests/support/HoldoutRun.h"
 
 #include <array>
 #include <cstdio>
@@ -47,6 +48,7 @@ TEST_F(BadWaveData, StopsTheLevelWithAMessageNamingTheTableAndTheProblem) {
         const char* table; // null: no such resource
         const char* problem;
         const char* sceneOverride = nullptr;
+        bool alone = false; // the table is only `table`, without the good rows in front
     } cases[] = {
         {"a missing resource", nullptr, "Unable to locate"},
         {"a missing key", "[Zomb5ToSpawn_3]\ny1 = 0\ny3 = 0\n", "has no key \"y2\""},
@@ -55,6 +57,15 @@ TEST_F(BadWaveData, StopsTheLevelWithAMessageNamingTheTableAndTheProblem) {
          "\"five\", which is not a whole number"},
         {"sections naming different wave counts", "[Zomb5ToSpawn_4]\ny1 = 0\ny2 = 0\ny3 = 0\ny4 = 0\n",
          "[ZOMB5TOSPAWN_4] does not name 3 waves"},
+        // Counts beyond what a level holds: a claimed wave count that would size the rows in
+        // gigabytes, a negative count that would win the level with no kills, and one that would
+        // overflow the spawn point's sums.
+        {"more waves than a level holds", "[MaxObjects_2147483647]\ny1 = 10\n",
+         "names 2147483647 waves, a level holds at most 1000", nullptr, true},
+        {"a negative count", "[Zomb5ToSpawn_3]\ny1 = 0\ny2 = -5\ny3 = 0\n",
+         "holds -5, which is not from 0 to 10000"},
+        {"a count near the integer limit", "[Zomb5ToSpawn_3]\ny1 = 2147483647\ny2 = 0\ny3 = 0\n",
+         "key \"y1\" of section [Zomb5ToSpawn_3] holds 2147483647, which is not from 0 to 10000"},
         {"a spawn point with four entries", "[Zomb5ToSpawn_3]\ny1 = 0\ny2 = 0\ny3 = 0\n",
          "spawn point 'SpawnLeft'",
          R"(, { "name": "SpawnLeft", "components": [ { "type": "SpawnPointScr", "SpawnObjects": [
@@ -67,7 +78,7 @@ TEST_F(BadWaveData, StopsTheLevelWithAMessageNamingTheTableAndTheProblem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string table = "BrokenWaves" + std::to_string(++n);
-        if (c.table) Write("Resources/" + table + ".ini", std::string(kGoodRows) + c.table);
+        if (c.table) Write("Resources/" + table + ".ini", std::string(c.alone ? "" : kGoodRows) + c.table);
         Write(
             "scenes/Broken_Game_level.json",
             R"({ "extends": "Waves_Game_level", "objects": [ { "name": "GameManager", "components": [ { "type": "GameManagerScr", "WavesFileName": ")" +
@@ -106,16 +117,12 @@ TEST_F(BadWaveData, StopsTheLevelWithAMessageNamingTheTableAndTheProblem) {
 TEST_F(BadWaveData, SimExitsWithTheMessageOnABrokenTableAndRunsAGoodOne) {
     WriteLevel("Broken_Game_level", R"("WavesFileName": "NoSuchWaves")");
     auto run = [&](const std::string& scene) {
-        std::string command =
-            std::string(HOLDOUT_EXECUTABLE) + " sim --scene " + scene + " --seconds 3 --data " +
-            HOLDOUT_SOURCE_DIR "/tests/fixtures --data " HOLDOUT_SOURCE_DIR "/tests/fixtures/shell --data " +
-            scratch.string() + " --store " + (scratch / "store.json").string() + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (size_t got = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), got);
-        int status = ::pclose(pipe);
-        return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        test::RunResult result =
+            test::RunHoldout("sim --scene " + scene +
+                             " --seconds 3 --data " HOLDOUT_SOURCE_DIR
+                             "/tests/fixtures --data " HOLDOUT_SOURCE_DIR "/tests/fixtures/shell --data " +
+                             scratch.string() + " --store " + (scratch / "store.json").string());
+        return std::pair{result.exitCode, result.output};
     };
     auto [code, output] = run("Broken_Game_level");
     EXPECT_EQ(code, 1) << output;

@@ -1,5 +1,7 @@
 #include "tests/game/waves/WavesWorld.h"
 
+#include <climits>
+
 namespace holdout {
 namespace {
 
@@ -79,6 +81,22 @@ TEST_F(SpawnPoint, WeightedChoiceSkipsEntriesOwedNothingAndWritesNothingWhenNone
     EXPECT_EQ(SpawnPointScr::CountSpawnObjects(entries), 0);
     entries[1].ChangeCountToSpawn(3);
     EXPECT_EQ(SpawnPointScr::CountIndexesSpawnObjects(entries), 1);
+}
+
+// Scene data may owe counts at the integer's end; the point's sums stop there instead of
+// overflowing (the sanitizer build would stop on an overflow).
+TEST_F(SpawnPoint, CountsNearTheIntegerLimitSumWithoutOverflow) {
+    Start();
+    SpawnPointScr& p = aside();
+    for (SpawnObject& entry : p.SpawnObjects) entry.CountToSpawn = INT_MAX;
+    p.SpawnObjects[0].ChangeCountToSpawn(INT_MAX);
+    EXPECT_EQ(p.SpawnObjects[0].CountToSpawn, INT_MAX);
+    p.MaxDifficul = INT_MAX;
+    p.CurrentDifficul = INT_MAX - 5;
+    p.MaxSpawnObjects = 1000;
+    Seconds(2.5f);
+    EXPECT_EQ(p.ZombiesNow, INT_MAX);
+    EXPECT_EQ(Walkers(), 0u) << "a budget that is full stays full";
 }
 
 } // namespace
