@@ -6,6 +6,7 @@
 #include "game/heroes/HeroScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <cmath>
@@ -21,12 +22,8 @@ struct Armour {
     int spell;
     float factor;
 };
-constexpr Armour kArmours[] = {{8, 0.8f}, {13, 0.9f}, {19, 0.9f}};
-
-bool IsOwned(const GeneralScr* general, int spell) {
-    return general && spell < static_cast<int>(general->SpellsArray.size()) &&
-           general->SpellsArray[static_cast<size_t>(spell)] == 1;
-}
+constexpr Armour kArmours[] = {
+    {spell::ArmourLight, 0.8f}, {spell::ArmourMedium, 0.9f}, {spell::ArmourHeavy, 0.9f}};
 
 } // namespace
 
@@ -34,7 +31,8 @@ void ZombieActs::StrikeHero(HeroScr& hero, engine::Vec3 from, float damage, floa
                             GeneralScr* general) {
     hero.DmgPowerGet += UnitOrZero(hero.transform().position() - from) * power;
     hero.ZombieHit();
-    for (const Armour& armour : kArmours) damage *= IsOwned(general, armour.spell) ? armour.factor : 1.0f;
+    for (const Armour& armour : kArmours)
+        damage *= general && general->HasSpell(armour.spell) ? armour.factor : 1.0f;
     // Only whole hit points come off: a softened blow of 0.8 removes nothing.
     hero.Hp -= std::trunc(damage);
     PlayBlowSound(general);

@@ -14,6 +14,7 @@
 #include "game/shell/GeneralScr.h"
 #include "game/shell/HeroReplicaBase.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/waves/GameManagerScr.h"
 

@@ -70,9 +70,9 @@ TEST_F(MenuFlow, TheKeyboardReachesEveryMenuButton) {
     Tap(key::Enter);
     ASSERT_EQ(world->activeScene().name, "Levels_level");
     EXPECT_EQ(TextOf("LevelsTx"), "Choose a level · two players");
-    // From Play: Back, then past the hidden advert button and the level button (an open level
-    // has nothing to buy) round to the right arrow.
-    for (int step = 0; step < 3; ++step) Tap(key::A + ('S' - 'A'));
+    // From Play: Spells, Back, then past the hidden advert button round to the left arrow and past
+    // the level button (an open level has nothing to buy) to the right arrow.
+    for (int step = 0; step < 4; ++step) Tap(key::A + ('S' - 'A'));
     EXPECT_EQ(&Object("MenuFocus").transform().parent()->gameObject(), &Object("RightArrowBt"));
     Tap(key::Escape);
     EXPECT_EQ(world->activeScene().name, "Main_level");
