@@ -55,6 +55,23 @@ TEST_F(MenuFlow, ClicksLeadFromTheMenuToLevelSelectionAndBack) {
     EXPECT_EQ(TextOf("PlayTx"), "PLAY");
 }
 
+// In a web page the level list always offers the rewarded video, and the menu has no exit button
+// and no rate-us window on the third run. (The button sat inactive in the scene, where looking it up
+// by name never finds it, so it never showed.)
+TEST_F(MenuFlow, APageHasTheRewardedVideoButNoExitAndNoRateUsWindow) {
+    struct InAPage {
+        InAPage() { engine::Application::Get().SetPlatform(engine::PlatformKind::Web); }
+        ~InAPage() { engine::Application::Get().SetPlatform(engine::PlatformKind::Headless); }
+    } page;
+    engine::SettingsStore::Get().SetInt("CountRuns", 3);
+    StartRun();
+    EXPECT_EQ(world->Find("RateUsWindow"), nullptr);
+    EXPECT_EQ(world->Find("ExitBt"), nullptr);
+    Click("PlayBt");
+    ASSERT_EQ(world->activeScene().name, "Levels_level");
+    EXPECT_NE(world->Find("VideoAdsBt"), nullptr);
+}
+
 TEST_F(MenuFlow, TheKeyboardReachesEveryMenuButton) {
     StartRun();
     Tap(key::A + ('S' - 'A')); // down: from Play to the first player tab
