@@ -151,7 +151,7 @@ TEST_F(Options, ARebindIsTakenFromTheNextKeyReachesTheGameAndIsWrittenToTheContr
     Frames(1);
     backend->gamepad(0)->buttons[engine::pad::X] = 0;
     Frames(2);
-    EXPECT_EQ(input().controls().padBuild, std::vector<int>{engine::pad::X});
+    EXPECT_EQ(input().controls().PadButtons(engine::PlayerButton::Build), std::vector<int>{engine::pad::X});
     EXPECT_EQ(ValueOf("Bind_pad.build"), "X");
     // Escape gives up the wait and changes nothing.
     Click("Bind_2.build");
