@@ -76,7 +76,7 @@ void GBtScr::GBt_ServerCreate() {
 }
 
 void GBtScr::GBt_Find() {
-    transport().Find();
+    transport().Find(uuid);
 }
 
 void GBtScr::GBt_CancelBT() {

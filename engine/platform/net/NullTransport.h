@@ -12,7 +12,7 @@ public:
     void Enable() override {}
     void Disable() override {}
     void Host(const std::string&) override {}
-    void Find() override {}
+    void Find(const std::string&) override {}
     void Cancel() override {}
     void Connect(const std::string&, const std::string&) override {}
     void Disconnect() override {}

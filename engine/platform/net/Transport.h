@@ -38,8 +38,8 @@ public:
     virtual void Disable() = 0;
     // Opens the game named by `service` for one device to join.
     virtual void Host(const std::string& service) = 0;
-    // Looks for hosted games; each is reported with DeviceFound.
-    virtual void Find() = 0;
+    // Looks for games hosted for `service`; each is reported with DeviceFound.
+    virtual void Find(const std::string& service) = 0;
     // Stops a search or a connection attempt.
     virtual void Cancel() = 0;
     virtual void Connect(const std::string& name, const std::string& address) = 0;

@@ -16,7 +16,7 @@ public:
     void Enable() override { calls.push_back("Enable"); }
     void Disable() override { calls.push_back("Disable"); }
     void Host(const std::string& service) override { calls.push_back("Host " + service); }
-    void Find() override { calls.push_back("Find"); }
+    void Find(const std::string&) override { calls.push_back("Find"); }
     void Cancel() override { calls.push_back("Cancel"); }
     void Connect(const std::string& name, const std::string& address) override {
         calls.push_back("Connect " + name + " at " + address);
