@@ -6,9 +6,14 @@ TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb x
                   clang libclang-rt-14-dev
 # dpkg-shlibdeps (dpkg-dev) works out the package's library dependencies.
 PACKAGE_PACKAGES := dpkg-dev
+# The web build (Debian's Emscripten runs on node; fonttools cuts the font down) and its tests in
+# a real browser, driven by npm's playwright-core (tests/web/package.json).
+WEB_PACKAGES   := emscripten fonttools nodejs
+BROWSER_PACKAGES := chromium
 JOBS ?= $(shell nproc)
 
-.PHONY: play test fuzz soak bench build install package deps-build deps-test deps-package sim-demo format
+.PHONY: play test fuzz soak bench build install package web serve-web test-web deps-build deps-test \
+        deps-package deps-web deps-browser sim-demo format
 
 play: deps-build build
 	@if [ -n "$$DISPLAY" ] && ./build/default/app/holdout play --help >/dev/null 2>&1; then \
@@ -34,6 +39,12 @@ test: deps-build deps-test
 	ctest --preset asan
 	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) JOBS=$(JOBS) scripts/fuzz
 	SOAK_LEVELS=6 SOAK_LONG=4 SOAK_SECONDS=120 JOBS=$(JOBS) scripts/soak
+	@$(MAKE) --no-print-directory test-web
+
+# The browser tests and the node run of `holdout sim` (against the native build's), on the one web build.
+test-web: web deps-browser
+	@scripts/ensure-node-modules tests/web
+	node --test-reporter=spec tests/web/browser.test.mjs
 
 # Every fuzz harness for FUZZ_SECONDS (default 120) each; prints fuzz.<harness>.execs and .crashes.
 fuzz: deps-build deps-test
@@ -54,6 +65,15 @@ build:
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
+# build/web: index.html, holdout.js, holdout.wasm and holdout.data.
+web: deps-build deps-web
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The page on this machine only, for a person to open in a browser.
+serve-web: web
+	node web/serve.mjs build/web $(or $(PORT),8080)
+
 # Installs the game under PREFIX (default /usr/local): the program, its data, a desktop entry and
 # an icon. `make install PREFIX=$HOME/.local` installs for one user.
 PREFIX ?= /usr/local
@@ -69,6 +89,12 @@ deps-build:
 
 deps-test:
 	@scripts/ensure-packages $(TEST_PACKAGES)
+
+deps-web:
+	@scripts/ensure-packages $(WEB_PACKAGES)
+
+deps-browser:
+	@scripts/ensure-packages $(BROWSER_PACKAGES)
 
 deps-package:
 	@scripts/ensure-packages $(PACKAGE_PACKAGES)

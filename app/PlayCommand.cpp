@@ -9,16 +9,14 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/input/ControlsFile.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/GameWindow.h"
 #include "engine/platform/openal/OpenAlBackend.h"
 #include "engine/render/PngWriter.h"
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 namespace holdout {
 
@@ -83,6 +81,23 @@ engine::WindowOptions ChooseWindow(const PlayOptions& o) {
     return window;
 }
 
+// Everything the frames use. The frame function owns it: in the browser, Run returns at once and
+// the page goes on calling frames after the command has returned.
+struct Game {
+    std::unique_ptr<engine::GameWindow> window;
+    std::unique_ptr<Session> session; // after the window: the world's textures go before the context does
+    bool saved = true;
+};
+
+// The time since the last frame, at most a tenth of a second: a frame held up (a window being
+// dragged, a tab in the background) does not throw everything forward at once.
+float FrameTime(engine::GameWindow& window, double& previous) {
+    double now = window.Now();
+    float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
+    previous = now;
+    return dt;
+}
+
 int RunPlay(PlayOptions o) {
     std::signal(SIGINT, AskToClose);
     std::signal(SIGTERM, AskToClose);
@@ -93,56 +108,58 @@ int RunPlay(PlayOptions o) {
     // The store holds the window's last place, read before the window opens.
     if (o.session.storeFile) engine::SettingsStore::Get().SetFile(*o.session.storeFile);
     std::string error;
-    auto backend = engine::DesktopBackend::Open(ChooseWindow(o), error);
-    if (!backend) {
+    auto game = std::make_shared<Game>();
+    game->window = engine::GameWindow::Open(ChooseWindow(o), error);
+    if (!game->window) {
         std::fprintf(stderr, "holdout play: %s\n", error.c_str());
         return 1;
     }
-    engine::Graphics::SetDevice(&backend->device());
-    engine::Graphics::SetScreenSize(backend->framebufferSize());
-    Session session(o.session); // after the window: the world's textures go before the context does
+    engine::GameWindow& window = *game->window;
+    engine::Graphics::SetDevice(&window.device());
+    engine::Graphics::SetScreenSize(window.framebufferSize());
+    game->session = std::make_unique<Session>(o.session);
     for (auto& entry : o.session.settings)
         if (auto failure = ApplySetting(entry)) {
             engine::Log::Error(*failure);
             return 2;
         }
-    engine::World& world = session.world();
+    engine::World& world = game->session->world();
     // Devices before the first scene, so what it starts is heard and its first frame reads the keys.
     // Without a sound device the game plays on silently (one warning says so).
     world.RequireSystem<engine::AudioSystem>().SetBackend(engine::OpenSoundDevice());
     auto& input = world.RequireSystem<engine::InputSystem>();
-    input.SetBackend(backend->input());
+    input.SetBackend(window.input());
     input.LoadControls(engine::ControlsFile::DefaultPath());
-    if (auto failure = session.Start(o.scene)) {
+    if (auto failure = game->session->Start(o.scene)) {
         std::fprintf(stderr, "holdout play: %s\n", failure->c_str());
         return 1;
     }
-    bool saved = true;
     if (o.frames) {
-        // A fixed frame time makes a screenshot the same on every machine.
-        const float dt = 1.0f / 60.0f;
-        for (long long f = 0; f < *o.frames && KeepPlaying(); ++f) {
-            bool last = f + 1 == *o.frames;
-            bool open = engine::FrameLoop::RunFrame(world, *backend, dt, [&] {
-                if (last && o.screenshot) saved = SaveScreenshot(*backend, *o.screenshot);
-            });
-            if (!open) break;
-        }
-        return saved ? 0 : 1;
+        // A fixed frame time makes a screenshot the same on every machine, and the frames run
+        // as fast as they can.
+        long long frame = 0;
+        window.Run(
+            [game, frame, frames = *o.frames, screenshot = o.screenshot]() mutable {
+                if (frame == frames || !KeepPlaying()) return false;
+                bool last = ++frame == frames;
+                return engine::FrameLoop::RunFrame(game->session->world(), *game->window, 1.0f / 60.0f, [&] {
+                    if (last && screenshot) game->saved = SaveScreenshot(*game->window, *screenshot);
+                });
+            },
+            [] { return 0; });
+        return game->saved ? 0 : 1;
     }
-    double previous = backend->Now();
-    while (KeepPlaying()) {
-        double now = backend->Now();
-        float dt = static_cast<float>(std::clamp(now - previous, 0.0, 0.1));
-        previous = now;
-        if (!engine::FrameLoop::RunFrame(world, *backend, dt)) break;
-        // Vsync usually paces the loop; without it, sleep off what is left of the frame here,
-        // between frames, never inside one.
-        int fps = std::max(1, world.time().targetFrameRate);
-        double spare = 1.0 / fps - (backend->Now() - now);
-        if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
-    }
-    WindowMemory::Remember(backend->geometry(), backend->fullscreen());
+    double previous = window.Now();
+    window.Run(
+        [game, previous]() mutable {
+            if (KeepPlaying() && engine::FrameLoop::RunFrame(game->session->world(), *game->window,
+                                                             FrameTime(*game->window, previous)))
+                return true;
+            // The game ends (never in a browser page, which cannot close itself).
+            WindowMemory::Remember(game->window->geometry(), game->window->fullscreen());
+            return false;
+        },
+        [game] { return std::max(1, game->session->world().time().targetFrameRate); });
     return 0;
 }
 

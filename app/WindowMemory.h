@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/DesktopBackend.h"
+#include "engine/platform/GameWindow.h"
 
 namespace holdout {
 

@@ -1,5 +1,12 @@
 # Shared settings for every target built from our own sources.
 
+# The game relies on C++ exceptions (data errors are thrown and reported); the web build uses
+# WebAssembly's own exception handling.
+if(EMSCRIPTEN)
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+endif()
+
 # The block pool hands memory back by size; clang, unlike g++, leaves the sized global delete out
 # unless asked.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -37,12 +44,16 @@ function(holdout_sources out dir)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# One library per engine or game folder, built from every source in it. The
+# One library per engine or game folder, built from every source in it but those named after
+# EXCLUDE (files of another platform's backend). The
 # libraries register behaviour types from static initialisers, so consumers link
 # them whole (see holdout_link_whole).
 function(holdout_module name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS;EXCLUDE" ${ARGN})
     holdout_sources(sources ${dir})
+    foreach(file ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${dir}/${file})
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})

@@ -24,7 +24,7 @@ std::shared_ptr<const SoundClip> LoadSoundClip(const std::string& name) {
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSoundClipsRegistered = [] {
     AssetRegistry::Get().RegisterKind(SoundClip::kAssetKind, [](const std::string& name) {
         return std::static_pointer_cast<const void>(LoadSoundClip(name));
     });

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kSoundSectionRegistered = [] {
     StateDump::AddSection("sound", [](const World& world) {
         const AudioSystem* audio = world.GetSystem<AudioSystem>();
         return audio ? audio->State() : Json{{"backend", "none"}, {"playing", Json::array()}};

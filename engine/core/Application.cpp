@@ -12,11 +12,8 @@ Application& Application::Get() {
     return app;
 }
 
-#ifdef __EMSCRIPTEN__
-Application::Application() : platform_(PlatformKind::Web) {}
-#else
+// The backend that opens a window or a page says which platform it is.
 Application::Application() : platform_(PlatformKind::Headless) {}
-#endif
 
 std::string Application::LanguageOfLocale(const std::string& locale) {
     std::string code;

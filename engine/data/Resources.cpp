@@ -7,13 +7,13 @@ namespace engine {
 namespace {
 const std::vector<std::string> kExtensions{".txt", ".ini", ".json", ".bytes", ""};
 
-bool NameIsSafe(const std::string& name) {
+bool IsResourceName(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
 }
 } // namespace
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
-    if (!NameIsSafe(name)) return std::nullopt;
+    if (!IsResourceName(name)) return std::nullopt;
     auto path = DataPaths::Get().FindWithExtensions("Resources/" + name, kExtensions);
     if (!path) return std::nullopt;
     return ReadFileText(*path);

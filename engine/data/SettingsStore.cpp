@@ -159,6 +159,7 @@ bool SettingsStore::Save() {
         return false;
     }
     SyncDirectory(dir);
+    if (savedHandler_) savedHandler_();
     return true;
 }
 

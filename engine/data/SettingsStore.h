@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ public:
     void DeleteAll();
     // Makes pending writes durable. Returns false (and reports why) when the file cannot be written.
     bool Save();
+    // Runs after every save that succeeded: the web build writes the browser's stored copy back.
+    void SetSavedHandler(std::function<void()> handler) { savedHandler_ = std::move(handler); }
 
     const Json& contents() const { return values_; }
     // Where the last damaged file was moved, if any.
@@ -50,6 +53,7 @@ private:
     // Mutable for the reads that find a value of the wrong kind and drop it.
     mutable Json values_ = Json::object();
     mutable std::optional<std::filesystem::path> setAside_;
+    std::function<void()> savedHandler_;
 };
 
 } // namespace engine

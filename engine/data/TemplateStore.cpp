@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-bool NameIsSafe(const std::string& name) {
+bool IsTemplateName(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' &&
            name.find('\\') == std::string::npos;
 }
@@ -22,7 +22,7 @@ TemplateStore& TemplateStore::Get() {
 const Json& TemplateStore::Description(const std::string& name) {
     if (auto it = descriptions_.find(name); it != descriptions_.end()) return it->second;
     std::string file = "templates/" + name + ".json";
-    if (!NameIsSafe(name)) throw LoadError("'" + name + "' is not a template name");
+    if (!IsTemplateName(name)) throw LoadError("'" + name + "' is not a template name");
     auto path = DataPaths::Get().Find(file);
     if (!path) throw LoadError(file + ": no such template");
     Json description = ReadJsonFile(*path, file);

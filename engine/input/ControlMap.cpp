@@ -18,7 +18,7 @@ ControlMap ControlMap::Defaults() {
                     {key::Keypad(0)}};
     m.pauseKeys = {key::Escape};
     m.padBuild = {pad::A};
-    m.padPause = {pad::Start};
+    m.padPause = {pad::Start, pad::Back};
     return m;
 }
 

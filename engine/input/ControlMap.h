@@ -22,7 +22,7 @@ struct ControlMap {
     float padDeadZone = 0.2f;  // stick deflection below this reads as 0
 
     // Player 1 WASD + E, player 2 the arrows + Enter, player 3 IJKL + O, player 4 keypad 8456 + 0;
-    // Escape pauses; on a gamepad A builds and Start pauses.
+    // Escape pauses; on a gamepad A builds and Start or Back pauses (and goes back in a menu).
     static ControlMap Defaults();
 };
 

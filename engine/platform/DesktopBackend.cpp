@@ -8,6 +8,8 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 
@@ -18,6 +20,10 @@ void RememberError(int, const char* text) {
     gLastGlfwError = text ? text : "unknown error";
 }
 } // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
+    return DesktopBackend::Open(options, error);
+}
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowOptions& o, std::string& error) {
     glfwSetErrorCallback(RememberError);
@@ -173,6 +179,19 @@ void DesktopBackend::Present() {
 
 double DesktopBackend::Now() const {
     return glfwGetTime();
+}
+
+void DesktopBackend::Run(std::function<bool()> frame, std::function<int()> framesPerSecond) {
+    for (;;) {
+        double start = Now();
+        if (!frame()) return;
+        // Vsync usually paces the loop; without it, sleep off what is left of the frame here,
+        // between frames, never inside one.
+        int fps = framesPerSecond();
+        if (fps <= 0) continue;
+        double spare = 1.0 / fps - (Now() - start);
+        if (spare > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(spare - 0.0005));
+    }
 }
 
 } // namespace engine

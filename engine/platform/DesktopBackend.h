@@ -1,43 +1,19 @@
 #pragma once
 
-#include "engine/platform/Backend.h"
+#include "engine/platform/GameWindow.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 struct GLFWwindow;
 
 namespace engine {
 
 class GlesDevice;
-class InputBackend;
-
-// Where the window stands and how big it is when it is not on the whole screen, in screen
-// coordinates.
-struct WindowGeometry {
-    std::optional<int> x, y; // nothing: where the window system puts it
-    int width = 1280;
-    int height = 720;
-};
-
-struct WindowOptions {
-    std::string title = "Holdout";
-    WindowGeometry geometry;
-    bool fullscreen = false;
-    bool vsync = true;
-    bool visible = true;
-    // The picture's proportions, kept with bars when the window has others.
-    float aspect = 16.0f / 9.0f;
-    // A square RGBA picture, top row first, for the title bar and the task bar; empty for none.
-    int iconSize = 0;
-    std::vector<uint8_t> iconRgba;
-};
 
 // A resizable GLFW window with an OpenGL ES 2.0 context that draws the picture letterboxed. F11
 // (or the application's full-screen request) switches between a window and the whole monitor.
-class DesktopBackend final : public Backend {
+class DesktopBackend final : public GameWindow {
 public:
     // Nothing, with the reason in `error`, when no window can be opened (no display).
     static std::unique_ptr<DesktopBackend> Open(const WindowOptions& options, std::string& error);
@@ -50,13 +26,12 @@ public:
     void Present() override;
     double Now() const override;
 
-    void ToggleFullscreen();
-    void SetFullscreen(bool on);
-    bool fullscreen() const;
-    // The window's place and size when it is a window (the last ones before it went full screen).
-    WindowGeometry geometry() const;
-    // The window's keys, mouse and gamepads, for the input module.
-    std::shared_ptr<InputBackend> input() const;
+    void ToggleFullscreen() override;
+    void SetFullscreen(bool on) override;
+    bool fullscreen() const override;
+    WindowGeometry geometry() const override;
+    std::shared_ptr<InputBackend> input() const override;
+    void Run(std::function<bool()> frame, std::function<int()> framesPerSecond) override;
 
 private:
     DesktopBackend() = default;

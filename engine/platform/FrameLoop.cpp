@@ -6,9 +6,18 @@
 
 namespace engine {
 
+namespace {
+World* gLastWorld = nullptr;
+}
+
+World* FrameLoop::lastWorld() {
+    return gLastWorld;
+}
+
 bool FrameLoop::RunFrame(World& world, Backend& backend, float deltaTime,
                          const std::function<void()>& beforePresent) {
     if (!backend.PollEvents()) return false;
+    gLastWorld = &world;
     Graphics::SetDevice(&backend.device());
     Graphics::SetScreenSize(backend.pictureSize());
     world.Frame(deltaTime);

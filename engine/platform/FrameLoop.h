@@ -16,6 +16,9 @@ public:
     // Returns false once the window was closed or the game asked to quit (engine::Application).
     static bool RunFrame(World& world, Backend& backend, float deltaTime,
                          const std::function<void()>& beforePresent = {});
+    // The world of the frame that ran last; null before the first. A page's scripts ask the
+    // game's state through it.
+    static World* lastWorld();
 };
 
 } // namespace engine

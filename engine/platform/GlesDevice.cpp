@@ -49,6 +49,18 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 } // namespace
 
 GlesDevice::GlesDevice() {
+    Build();
+}
+
+void GlesDevice::Restore() {
+    // What the lost context held is gone with it; nothing is left to delete.
+    program_ = vertexBuffer_ = indexBuffer_ = 0;
+    error_.clear();
+    ++generation_;
+    Build();
+}
+
+void GlesDevice::Build() {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error_);
     GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, error_) : 0;
     if (!vs || !fs) return;

@@ -15,6 +15,11 @@ public:
     ~GlesDevice() override;
 
     bool ok() const { return program_ != 0; }
+    // After the context came back from being lost (the browser's WebGL): its shader and buffers
+    // went with it, so they are made again, and a new generation tells the renderer that the
+    // textures went too.
+    void Restore();
+    uint64_t generation() const override { return generation_; }
     const std::string& errorText() const { return error_; }
 
     GpuTexture CreateTexture(int width, int height) override;
@@ -31,11 +36,14 @@ public:
     void SetPictureArea(int framebufferWidth, int framebufferHeight, PictureArea picture);
 
 private:
+    void Build();
+
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int projectionLocation_ = -1, textureLocation_ = -1;
     int positionAttrib_ = -1, uvAttrib_ = -1, colorAttrib_ = -1;
     std::string error_;
+    uint64_t generation_ = 0;
     int framebufferWidth_ = 0, framebufferHeight_ = 0;
     PictureArea picture_;
 };

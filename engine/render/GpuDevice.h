@@ -36,6 +36,9 @@ public:
                                const uint16_t* indices, size_t indexCount) = 0;
     // The finished frame, RGBA8, top row first; false when there is nothing to read.
     virtual bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) = 0;
+    // Changes whenever the device lost every texture it held and began again (a browser gives a
+    // lost WebGL context back empty): the renderer then uploads its textures afresh.
+    virtual uint64_t generation() const { return 0; }
 };
 
 } // namespace engine

@@ -16,6 +16,11 @@ void NullGpuDevice::DestroyTexture(GpuTexture texture) {
     textures_.erase(texture);
 }
 
+void NullGpuDevice::LoseTextures() {
+    textures_.clear();
+    ++generation_;
+}
+
 void NullGpuDevice::BeginFrame(int, int, Color) {
     calls_.clear();
 }

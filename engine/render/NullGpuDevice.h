@@ -27,6 +27,10 @@ public:
                        const uint16_t* indices, size_t indexCount) override;
     bool ReadFrame(int, int, std::vector<uint8_t>&) override { return false; }
 
+    uint64_t generation() const override { return generation_; }
+    // What a browser's lost and restored WebGL context does: every texture is gone.
+    void LoseTextures();
+
     // Draw calls since the last BeginFrame.
     const std::vector<DrawCall>& drawCalls() const { return calls_; }
     size_t liveTextures() const { return textures_.size(); }
@@ -37,6 +41,7 @@ private:
     std::map<GpuTexture, int> textures_;
     std::vector<DrawCall> calls_;
     int uploads_ = 0;
+    uint64_t generation_ = 0;
 };
 
 } // namespace engine

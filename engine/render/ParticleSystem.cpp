@@ -6,8 +6,8 @@
 #include "engine/render/SpriteAssets.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -55,8 +55,9 @@ bool ParticleSystem::IsAlive() const {
 }
 
 namespace {
+// (memcmp rather than std::bit_cast, which the web toolchain's standard library lacks.)
 bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 bool SameBits(Vec2 a, Vec2 b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y);

@@ -10,14 +10,16 @@ constexpr uint64_t kIdleFramesBeforeRelease = 300;
 
 TextureCache::~TextureCache() {
     // The device may already have been replaced (a backend shut down first); then its textures died with it.
-    if (device_ && device_ == &Graphics::device())
+    if (device_ && device_ == &Graphics::device() && generation_ == device_->generation())
         for (auto& [id, e] : entries_) device_->DestroyTexture(e.handle);
 }
 
 void TextureCache::Bind(GpuDevice& device) {
-    if (device_ == &device) return;
+    if (device_ == &device && generation_ == device.generation()) return;
+    // Another device, or one that lost its textures: the handles held are worth nothing now.
     entries_.clear();
     device_ = &device;
+    generation_ = device.generation();
 }
 
 GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
@@ -46,6 +48,7 @@ GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0 || !device_) return;
+    if (generation_ != device_->generation()) return; // nothing to release: the next Prepare forgets them
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsedFrame > kIdleFramesBeforeRelease) {
             device_->DestroyTexture(it->second.handle);

@@ -9,7 +9,8 @@
 namespace engine {
 
 // The device's copies of CPU textures. A texture is uploaded the first time it is drawn and again
-// whenever its version changed; copies of textures that are gone are released.
+// whenever its version changed, or the device lost its copies; copies of textures that are gone
+// are released.
 class TextureCache {
 public:
     ~TextureCache();
@@ -27,6 +28,7 @@ private:
     void Bind(GpuDevice& device);
 
     GpuDevice* device_ = nullptr;
+    uint64_t generation_ = 0;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<uint8_t> scratch_;
     uint64_t frame_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,19 +70,18 @@ bool KeyboardMenuScr::CoveredByWindow() const {
     return false;
 }
 
-int KeyboardMenuScr::StepAsked() {
+KeyboardMenuScr::Step KeyboardMenuScr::StepAsked() {
     float across = Input::GetAxis("Horizontal") + Input::GetAxis("Horizontal2");
     float down = -(Input::GetAxis("Vertical") + Input::GetAxis("Vertical2"));
-    const bool sideways = std::fabs(across) > std::fabs(down);
-    float lean = sideways ? across : down;
+    const bool vertical = std::fabs(down) >= std::fabs(across);
+    float lean = vertical ? down : across;
     if (std::fabs(lean) < kPush) {
         held_ = false;
-        return 0;
+        return {};
     }
-    if (held_) return 0;
+    if (held_) return {};
     held_ = true;
-    const int stride = !sideways && Columns > 0 ? Columns : 1;
-    return lean > 0 ? stride : -stride;
+    return {lean > 0 ? 1 : -1, vertical};
 }
 
 void KeyboardMenuScr::MoveFocus(int step) {
@@ -93,18 +93,39 @@ void KeyboardMenuScr::MoveFocus(int step) {
     }
 }
 
+void KeyboardMenuScr::MoveFocusAcrossRows(int direction) {
+    const int count = static_cast<int>(Buttons.size());
+    const int rows = (count + Columns - 1) / Columns;
+    const int row = index / Columns;
+    const int column = index % Columns;
+    for (int tried = 1; tried < rows; ++tried) {
+        const int first = ((row + direction * tried) % rows + rows) % rows * Columns;
+        const int last = std::min(first + Columns, count) - 1;
+        const int nearest = std::min(first + column, last);
+        for (int off = 0; off < Columns; ++off)
+            for (int candidate : {nearest - off, nearest + off})
+                if (candidate >= first && candidate <= last && Usable(candidate)) {
+                    index = candidate;
+                    return;
+                }
+    }
+}
+
 void KeyboardMenuScr::Update() {
     if (Buttons.empty() || CoveredByWindow()) return;
     if (Input::pauseRequested() && CancelButton) {
         Press(CancelButton.get());
         return;
     }
-    int step = StepAsked();
+    const Step step = StepAsked();
     bool press = Input::GetButtonDown("Build1") || Input::GetButtonDown("Build2");
-    if (step != 0 || press) shown_ = true;
+    if (step.delta != 0 || press) shown_ = true;
     // A button may have gone (the play button of a locked level): the next usable one takes over.
     if (!Usable(index)) MoveFocus(0);
-    if (step != 0) MoveFocus(step);
+    if (step.delta != 0 && step.vertical && Columns > 0)
+        MoveFocusAcrossRows(step.delta);
+    else if (step.delta != 0)
+        MoveFocus(step.delta);
     if (press && Usable(index)) Press(Buttons[static_cast<size_t>(index)].get());
     if (shown_) ShowFocus();
 }

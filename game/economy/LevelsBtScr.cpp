@@ -4,14 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/data/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/DiamondPurchase.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
 #include "game/shell/ini_get.h"
-#include "game/toolkit/UniScrs.h"
 
 namespace holdout {
 
@@ -150,18 +149,8 @@ void LevelsBtScr::Buy() {
     if (index >= static_cast<int>(unlocked.size())) unlocked.resize(static_cast<size_t>(index) + 1);
     unlocked[static_cast<size_t>(index)] = 1;
     _GeneralScr->PlaySound(SoundList::Purchase);
-    if (Particle) {
-        engine::Vec3 at = transform().position();
-        GameObject* sparkle = world().Instantiate(*Particle, at, 0);
-        if (GameObject* canvas = world().Find("Canvas")) sparkle->transform().SetParent(&canvas->transform());
-        // An interface element places itself from its layout when it is made; set afresh, the
-        // position counts as a move of it.
-        sparkle->transform().SetPosition(at);
-    }
-    UniScrs::StoredIntArraySet("LevelsArray", unlocked);
-    auto& store = engine::SettingsStore::Get();
-    store.SetInt("Almazes", _GeneralScr->Almazes);
-    store.Save();
+    if (Particle) SparkleAt(*Particle, transform().position());
+    StoreDiamondPurchase(*_GeneralScr, "LevelsArray", unlocked);
     Refresh();
 }
 

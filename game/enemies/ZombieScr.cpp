@@ -12,6 +12,7 @@
 #include "game/presentation/SkeletonOptimize.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/waves/GameManagerScr.h"
 
@@ -104,12 +105,8 @@ struct Armour {
     int spell;
     float factor;
 };
-constexpr Armour kArmours[] = {{8, 0.8f}, {13, 0.9f}, {19, 0.9f}};
-
-bool IsOwned(const GeneralScr* general, int spell) {
-    return general && spell < static_cast<int>(general->SpellsArray.size()) &&
-           general->SpellsArray[static_cast<size_t>(spell)] == 1;
-}
+constexpr Armour kArmours[] = {
+    {spell::ArmourLight, 0.8f}, {spell::ArmourMedium, 0.9f}, {spell::ArmourHeavy, 0.9f}};
 
 } // namespace
 
@@ -355,7 +352,7 @@ void ZombieScr::HitHero(HeroScr& hero) {
     hero.ZombieHit();
     float damage = Dmg;
     for (const Armour& armour : kArmours)
-        damage *= IsOwned(GeneralScr.get(), armour.spell) ? armour.factor : 1.0f;
+        damage *= GeneralScr && GeneralScr->HasSpell(armour.spell) ? armour.factor : 1.0f;
     // Only whole hit points come off: a softened blow of 0.8 removes nothing.
     hero.Hp -= std::trunc(damage);
     PlaySound(world().random().Range(SoundList::ZombieBlow, SoundList::ZombieBlow + 2));

@@ -11,6 +11,11 @@
 namespace holdout {
 
 void BoomBase::Start() {
+    FindController();
+}
+
+void BoomBase::FindController() {
+    if (_GeneralScr) return;
     if (engine::GameObject* general = world().Find("GeneralObj"))
         _GeneralScr = general->GetComponent<GeneralScr>();
 }

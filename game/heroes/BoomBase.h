@@ -28,6 +28,9 @@ public:
     void Start() override;
 
 protected:
+    // An explosion made during a frame can reach its animation's first moment in that same frame,
+    // before it has started: the blast finds the controller then rather than dealing nothing.
+    void FindController();
     // Measures the target into `dist`; true when it lies within the radius (the rim included).
     bool Hits(engine::Vec3 target);
     // Falls off linearly with `dist` from Dmg at the centre, never below 1 inside the radius.

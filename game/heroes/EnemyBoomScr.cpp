@@ -5,6 +5,7 @@
 #include "game/heroes/HeroScr.h"
 #include "game/heroes/ItemScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/Spells.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ constexpr float kNoPushDistance = 1e-5f;
 } // namespace
 
 void EnemyBoomScr::BoomDamage() {
+    FindController();
     HurtItems();
     HurtHeroes();
     ShakeAndSound();
@@ -37,8 +39,7 @@ void EnemyBoomScr::HurtItems() {
 void EnemyBoomScr::HurtHeroes() {
     Heroes.clear();
     for (engine::GameObject* hero : world().FindGameObjectsWithTag("Heroes")) Heroes.emplace_back(hero);
-    const bool armoured = _GeneralScr && _GeneralScr->SpellsArray.size() > kBlastArmourSpell &&
-                          _GeneralScr->SpellsArray[kBlastArmourSpell] == 1;
+    const bool armoured = _GeneralScr && _GeneralScr->HasSpell(spell::BlastArmour);
     const engine::Vec3 centre = transform().position();
     for (const auto& object : Heroes) {
         auto* hero = object ? object->GetComponent<HeroScr>() : nullptr;

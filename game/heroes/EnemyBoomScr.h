@@ -12,9 +12,6 @@ namespace holdout {
 // reach and throws the heroes away from its centre.
 class EnemyBoomScr : public BoomBase {
 public:
-    // Heroes lose half with this spell.
-    static constexpr size_t kBlastArmourSpell = 20;
-
     std::vector<engine::Ref<engine::GameObject>> Heroes;
 
     EnemyBoomScr() : BoomBase(20) {}

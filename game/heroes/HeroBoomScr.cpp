@@ -7,6 +7,7 @@
 namespace holdout {
 
 void HeroBoomScr::BoomDamage() {
+    FindController();
     // A client only shows the zombies: the server's own explosion deals the damage.
     if (_GeneralScr && !_GeneralScr->IsTwoDeviceClient()) {
         for (const auto& node : _GeneralScr->FindedZombies) {

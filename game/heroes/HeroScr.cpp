@@ -10,6 +10,7 @@
 #include "game/heroes/CameraMove.h"
 #include "game/heroes/HpInObjectScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/waves/GameManagerScr.h"
 
@@ -35,17 +36,6 @@ constexpr float kBoostedMaxHp = 120;
 constexpr float kFastWalk = 1.7f;
 constexpr int kStartBarricades = 4;
 
-// The spells this hero reads.
-constexpr int kRegenerationSpell = 0;
-constexpr int kUziStartSpell = 1;
-constexpr int kNoSlowDownSpell = 3;
-constexpr int kFastWalkSpell = 4;
-constexpr int kBarricadesSpell = 5;
-constexpr int kBigDrobovikSpell = 6;
-constexpr int kBigAvtomatSpell = 7;
-constexpr int kToughSpell = 15;
-constexpr int kLegacySpell = 16;
-
 // The joystick panel's children.
 constexpr int kStickA = 0;
 constexpr int kStickB = 1;
@@ -58,10 +48,6 @@ void SetActive(GameObject* obj, bool on) {
 }
 bool Showing(const GameObject* obj) {
     return obj && obj->activeSelf();
-}
-GameObject* ChildOf(const GameObject* parent, int index) {
-    engine::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
-    return child ? &child->gameObject() : nullptr;
 }
 // The colour marker is a picture on the interface or in the world; either takes the sprite.
 void SetPicture(GameObject& marker, const engine::Asset<engine::Sprite>& sprite) {
@@ -79,7 +65,7 @@ void HeroScr::Start() {
         _CameraMove = camera->GetComponent<CameraMove>();
         _Camera = camera;
     }
-    if (Spell(kToughSpell)) MaxHp = kBoostedMaxHp;
+    if (Spell(spell::Tough)) MaxHp = kBoostedMaxHp;
     Hp = MaxHp;
     DmgPowerGet = {0, 0, 0};
     GameObject* manager = world().Find("GameManager");
@@ -110,7 +96,7 @@ void HeroScr::BindControls() {
     if (isBot && JoyStickObj) JoyStickObj->SetActive(false);
     if (isBot) return;
     if (KeyboardPlay()) {
-        BarricadeAcceptObj = ChildOf(JoystickChild(kDesktopPanel), kDesktopConfirm);
+        BarricadeAcceptObj = UniScrs::Child(JoystickChild(kDesktopPanel), {kDesktopConfirm});
         SetActive(BarricadeAcceptObj.get(), false);
     }
     GameObject* marker = OverheadChild(1);
@@ -118,16 +104,16 @@ void HeroScr::BindControls() {
 }
 
 void HeroScr::ApplyStartSpells() {
-    if (Spell(kRegenerationSpell)) Invoke("RegenerateHP", 1);
-    if (Spell(kUziStartSpell)) {
+    if (Spell(spell::Regeneration)) Invoke("RegenerateHP", 1);
+    if (Spell(spell::UziStart)) {
         WeaponClipAmmo[1] = WeaponClipMaxAmmo[1];
         SelectWeapon(2);
     }
-    if (Spell(kFastWalkSpell)) WalkSpeed *= kFastWalk;
-    if (Spell(kBarricadesSpell) && !_GeneralScr->BuyArray2.empty())
+    if (Spell(spell::FastWalk)) WalkSpeed *= kFastWalk;
+    if (Spell(spell::StartBarricades) && !_GeneralScr->BuyArray2.empty())
         _GeneralScr->BuyArray2[0] = kStartBarricades;
-    for (auto [spell, weapon] : {std::pair{kBigDrobovikSpell, 3}, std::pair{kBigAvtomatSpell, 4}}) {
-        if (!Spell(spell)) continue;
+    for (auto [owned, weapon] : {std::pair{spell::BigDrobovik, 3}, std::pair{spell::BigAvtomat, 4}}) {
+        if (!Spell(owned)) continue;
         WeaponClipMaxAmmo[weapon - 1] *= 2;
         WeaponClipAmmo[weapon - 1] = WeaponClipMaxAmmo[weapon - 1];
     }
@@ -174,7 +160,7 @@ void HeroScr::Knockback() {
 }
 
 void HeroScr::CountSlowingZombies() {
-    if (Spell(kNoSlowDownSpell) || !_GeneralScr) return;
+    if (Spell(spell::NoSlowDown) || !_GeneralScr) return;
     const Vec3 here = transform().position();
     for (const auto& zombie : _GeneralScr->FindedZombies)
         if (zombie && UniScrs::SqrtDistance2(zombie->position(), here) < DistanceToSlowSpeed)
@@ -231,7 +217,7 @@ void HeroScr::DieIfKilled() {
     if (!isBot && !Showing(JoystickChild(kWaitingPanel))) ShowJoystickWaiting(KeyboardPlay());
     isDie = true;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), "Die", false, 1);
-    if (Spell(kLegacySpell) && !DopObjects.empty() && DopObjects[0])
+    if (Spell(spell::LastStand) && !DopObjects.empty() && DopObjects[0])
         UniScrs::CreateObject(*DopObjects[0], transform().position(), 0, false);
 }
 
@@ -320,8 +306,7 @@ void HeroScr::ReturnColor() {
 }
 
 bool HeroScr::Spell(int index) const {
-    if (!_GeneralScr || index < 0 || index >= static_cast<int>(_GeneralScr->SpellsArray.size())) return false;
-    return _GeneralScr->SpellsArray[static_cast<size_t>(index)] == 1;
+    return _GeneralScr && _GeneralScr->HasSpell(index);
 }
 
 bool HeroScr::KeyboardPlay() const {
@@ -329,11 +314,11 @@ bool HeroScr::KeyboardPlay() const {
 }
 
 GameObject* HeroScr::JoystickChild(int index) const {
-    return ChildOf(JoyStickObj.get(), index);
+    return UniScrs::Child(JoyStickObj.get(), {index});
 }
 
 GameObject* HeroScr::OverheadChild(int index) const {
-    return ChildOf(ChildOf(&gameObject(), 0), index);
+    return UniScrs::Child(&gameObject(), {0, index});
 }
 
 HOLDOUT_REFLECT(HeroScr) {

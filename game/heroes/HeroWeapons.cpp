@@ -6,6 +6,7 @@
 #include "game/heroes/HeroScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ constexpr int kRevolver = 1;
 constexpr int kUzi = 2;
 constexpr int kRpd = 5;
 constexpr int kGranatamet = 6;
-
-constexpr int kUziFreeReloadSpell = 2;
-constexpr int kRevolverGrenadeSpell = 12;
-constexpr int kHealingBulletSpell = 17;
-constexpr int kQuickReloadSpell = 18;
 
 constexpr float kGrenadeChancePercent = 2;
 constexpr float kReloadDelay = 2;
@@ -94,7 +90,7 @@ void HeroScr::Shoot() {
     FakeWeapon = Weapon;
     UniScrs::SetAnim(engine::Ref<GameObject>(&gameObject()), AnimName[Weapon - 1], false, 1);
     isShooting = true;
-    if (Spell(kRevolverGrenadeSpell) && Weapon == kRevolver && UniScrs::RandomChance(kGrenadeChancePercent))
+    if (Spell(spell::RevolverGrenade) && Weapon == kRevolver && UniScrs::RandomChance(kGrenadeChancePercent))
         FakeWeapon = kGranatamet;
     FireAs(FakeWeapon);
 }
@@ -121,7 +117,7 @@ void HeroScr::FireAs(int f) {
                 renderer->sprite = scr->BulletsSprites[static_cast<size_t>(f - 1)];
             if (f == kRevolver) {
                 scr->IsOwn = true;
-                scr->IsHeal = Spell(kHealingBulletSpell);
+                scr->IsHeal = Spell(spell::HealingBullets);
             }
             if (f == kRpd) scr->VisibleOnTime = kRpdHiddenTime;
         }
@@ -196,7 +192,7 @@ void HeroScr::Reload() {
     const int w = Weapon;
     const int n = std::min(WeaponAmmo[w - 1], WeaponClipMaxAmmo[w - 1]);
     WeaponClipAmmo[w - 1] += n;
-    const bool freeReload = w == kRevolver || (w == kUzi && Spell(kUziFreeReloadSpell));
+    const bool freeReload = w == kRevolver || (w == kUzi && Spell(spell::UziFreeReload));
     if (!freeReload) WeaponAmmo[w - 1] -= n;
     CheckWeaponImageObj();
 }
@@ -209,7 +205,7 @@ void HeroScr::CheckWeaponImageObj() {
     const int w = Weapon;
     if (WeaponClipAmmo[w - 1] != 0 || WeaponAmmo[w - 1] <= 0 || Reloading) return;
     Reloading = true;
-    Invoke("Reload", Spell(kQuickReloadSpell) ? kQuickReloadDelay : kReloadDelay);
+    Invoke("Reload", Spell(spell::QuickReload) ? kQuickReloadDelay : kReloadDelay);
 }
 
 // A reload pending for the weapon put away is dropped: landing on the new one it would fill that
@@ -248,8 +244,15 @@ void HeroScr::ShowAmmoLabel() {
         {here.x, here.y + (Hp < MaxHp ? kLabelAboveBar : kLabelAboveHead), here.z});
 }
 
+// An emptied weapon that has rounds in reserve is reloaded through the weapon check and kept in
+// hand meanwhile; only a weapon with nothing left to load gives way to a full Revolver. (Giving
+// way at once left the reserve, the ammunition bought for it and the reload spells unreachable.)
 void HeroScr::FallBackToRevolver() {
     if (Weapon <= kRevolver || WeaponClipAmmo[Weapon - 1] >= 1) return;
+    if (WeaponAmmo[Weapon - 1] > 0) {
+        CheckWeaponImageObj();
+        return;
+    }
     WeaponClipAmmo[0] = WeaponClipMaxAmmo[0];
     SelectWeapon(kRevolver);
 }

@@ -12,6 +12,7 @@
 #include "game/shell/HeroBase.h"
 #include "game/shell/LevelSelectionBase.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
@@ -97,7 +98,6 @@ HOLDOUT_REFLECT(GeneralScr) {
 }
 
 namespace {
-constexpr int kStartMoneySpell = 11;
 constexpr float kStartMoney = 75;
 constexpr int kAdvertDiamonds = 5;
 constexpr float kHeroX = 669;
@@ -408,6 +408,11 @@ void GeneralScr::SetPlayersNumber(const std::string& numb) {
     PlayersCount = *number;
 }
 
+bool GeneralScr::HasSpell(int index) const {
+    return index >= 0 && index < static_cast<int>(SpellsArray.size()) &&
+           SpellsArray[static_cast<size_t>(index)] == 1;
+}
+
 // The pause window went with the scene it was over.
 void GeneralScr::OnSceneLoaded(const engine::SceneInfo& scene) {
     isPaused = false;
@@ -420,7 +425,7 @@ void GeneralScr::PrepareLevel() {
     ID = 0;
     Money = 0;
     Money2 = 0;
-    if (SpellsArray.size() > kStartMoneySpell && SpellsArray[kStartMoneySpell] == 1) {
+    if (HasSpell(spell::StartMoney)) {
         Money = kStartMoney;
         Money2 = kStartMoney;
     }

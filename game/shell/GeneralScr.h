@@ -157,6 +157,10 @@ public:
 
     void OnSceneLoaded(const engine::SceneInfo& scene);
 
+    // Spell `index` (game/shell/Spells.h) is bought: its entry of SpellsArray is 1. An index the
+    // array does not reach is a spell nobody owns.
+    bool HasSpell(int index) const;
+
     // The interface click, kept playing across the scene load that may follow.
     void Click();
 

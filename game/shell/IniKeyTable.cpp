@@ -25,9 +25,9 @@ void IniKeyTable::Grow() {
 }
 
 // Linear probing; entries that were erased keep their slot, so a probe passes over them.
-size_t IniKeyTable::Slot(const SectionPair& key, size_t hash) const {
+size_t IniKeyTable::Slot(const SectionPair& key, uint64_t hash) const {
     size_t mask = index_.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
         uint64_t at = index_[slot];
         if (at == kEmpty) return slot;
         if ((at >> 32) != (hash >> 32)) continue;
@@ -38,7 +38,7 @@ size_t IniKeyTable::Slot(const SectionPair& key, size_t hash) const {
 
 bool IniKeyTable::try_emplace(SectionPair key, Value value) {
     Grow();
-    size_t hash = std::hash<SectionPair>{}(key);
+    uint64_t hash = HashOf(key);
     size_t slot = Slot(key, hash);
     if (index_[slot] != kEmpty) return false;
     entries_.push_back({std::move(key), std::move(value), hash, true});
@@ -54,7 +54,7 @@ void IniKeyTable::insert_or_assign(SectionPair key, Value value) {
 
 bool IniKeyTable::erase(const SectionPair& key) {
     if (index_.empty()) return false;
-    size_t slot = Slot(key, std::hash<SectionPair>{}(key));
+    size_t slot = Slot(key, HashOf(key));
     if (index_[slot] == kEmpty) return false;
     entries_[EntryOf(index_[slot])].live = false;
     --size_;
@@ -63,7 +63,7 @@ bool IniKeyTable::erase(const SectionPair& key) {
 
 const IniKeyTable::Value* IniKeyTable::find(const SectionPair& key) const {
     if (index_.empty()) return nullptr;
-    size_t slot = Slot(key, std::hash<SectionPair>{}(key));
+    size_t slot = Slot(key, HashOf(key));
     return index_[slot] == kEmpty ? nullptr : &entries_[EntryOf(index_[slot])].value;
 }
 

@@ -19,7 +19,7 @@ public:
     struct Entry {
         SectionPair key;
         Value value;
-        size_t hash = 0;
+        uint64_t hash = 0;
         bool live = true;
     };
 
@@ -41,10 +41,10 @@ private:
     static constexpr uint64_t kEmpty = 0;
     // A slot holds the entry number + 1 in its low half and the top of the entry's hash in its high
     // half, so a probe touches an entry only when the hash already matches.
-    static uint64_t SlotValue(size_t entry, size_t hash) { return (hash >> 32 << 32) | (entry + 1); }
+    static uint64_t SlotValue(size_t entry, uint64_t hash) { return (hash >> 32 << 32) | (entry + 1); }
     static size_t EntryOf(uint64_t slot) { return static_cast<size_t>(slot & 0xFFFFFFFFu) - 1; }
     // The slot holding `key`, or the empty slot where it would go.
-    size_t Slot(const SectionPair& key, size_t hash) const;
+    size_t Slot(const SectionPair& key, uint64_t hash) const;
     void Grow();
 
     std::vector<Entry> entries_;

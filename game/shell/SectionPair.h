@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string_view>
 
 namespace holdout {
@@ -14,11 +14,8 @@ struct SectionPair {
     bool operator==(const SectionPair&) const = default;
 };
 
-} // namespace holdout
+// 64 bits on every platform: size_t is only 32 in the browser, and the INI table keeps the upper
+// half of the hash beside each entry number.
+uint64_t HashOf(const SectionPair& pair);
 
-template <> struct std::hash<holdout::SectionPair> {
-    size_t operator()(const holdout::SectionPair& p) const noexcept {
-        size_t h = std::hash<std::string_view>{}(p.Section);
-        return h ^ (std::hash<std::string_view>{}(p.Key) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
-    }
-};
+} // namespace holdout

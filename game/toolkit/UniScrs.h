@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,9 @@ public:
     static int CountObjects(const std::string& obj);
     // `parent` itself first, then its descendants depth first, inactive ones included.
     static engine::GameObject* FindObject(engine::GameObject* parent, const std::string& name);
+    // The object reached from `parent` by child indexes (`{1, 3}`: child 3 of child 1), or null
+    // where the layout has no such child.
+    static engine::GameObject* Child(const engine::GameObject* parent, std::initializer_list<int> path);
     static void DestroyObjectsWithTag(const std::string& tag);
     static void DestroyObjectWithTag(const std::string& tag);
     static engine::GameObject* CreateObject(const engine::GameObject& original, engine::Vec3 Position,

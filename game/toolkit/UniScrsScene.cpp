@@ -33,6 +33,14 @@ GameObject* UniScrs::FindObject(GameObject* parent, const std::string& name) {
     return const_cast<GameObject*>(found);
 }
 
+GameObject* UniScrs::Child(const GameObject* parent, std::initializer_list<int> path) {
+    for (int index : path) {
+        engine::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
+        parent = child ? &child->gameObject() : nullptr;
+    }
+    return const_cast<GameObject*>(parent);
+}
+
 void UniScrs::DestroyObjectsWithTag(const std::string& tag) {
     World& world = World::Current();
     for (GameObject* o : world.FindGameObjectsWithTag(tag)) world.Destroy(o);

@@ -10,6 +10,7 @@
 #include "game/shell/CounterScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/Spells.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
@@ -60,20 +61,11 @@ constexpr size_t kZombieRows = 5;
 constexpr int kLongestPause = 30;
 constexpr int kWinBonus = 100;
 constexpr int kKillsPerDiamond = 30;
-constexpr size_t kWaveBonusSpell = 10;
 constexpr float kDropBoxY = 1400;
 constexpr const char* kVictoryText = "200";
 constexpr const char* kFailureText = "204";
 
 // A child by position, or null when the window's layout lacks it.
-GameObject* Child(GameObject* parent, std::initializer_list<int> path) {
-    for (int index : path) {
-        engine::Transform* child = parent ? parent->transform().GetChild(index) : nullptr;
-        parent = child ? &child->gameObject() : nullptr;
-    }
-    return parent;
-}
-
 GameObject* Listed(GameObject* window, size_t entry) {
     auto* list = window ? window->GetComponent<GetChilds>() : nullptr;
     if (!list || entry >= list->Childs.size()) return nullptr;
@@ -290,7 +282,7 @@ void GameManagerScr::Victory() {
         WinCreatedObj = UniScrs::CreateUIObject(*WinObj, {0, 0, 0}, 0, {0, 0, 0});
         CountUpTo(Listed(WinCreatedObj.get(), 0), static_cast<float>(KilledZombies));
         CountUpTo(Listed(WinCreatedObj.get(), 1), static_cast<float>(reward));
-        SetLabel(Child(WinCreatedObj.get(), {5, 1}), "= " + std::to_string(level + 1));
+        SetLabel(UniScrs::Child(WinCreatedObj.get(), {5, 1}), "= " + std::to_string(level + 1));
     }
     PayAlmazes(reward);
 }
@@ -324,8 +316,7 @@ void GameManagerScr::Failure() {
     PlayTune(SoundList::LoseTune);
     ShowResult(kFailureText);
     isDef = true;
-    bool waveBonus = _GeneralScr && _GeneralScr->SpellsArray.size() > kWaveBonusSpell &&
-                     _GeneralScr->SpellsArray[kWaveBonusSpell] == 1;
+    bool waveBonus = _GeneralScr && _GeneralScr->HasSpell(spell::WaveBonus);
     int factor = (_GeneralScr ? _GeneralScr->LevelIndex : 0) + 1;
     int bonus = waveBonus ? CurrentWave : 0;
     AlmazesCollected = static_cast<float>(KilledZombies / kKillsPerDiamond);
@@ -335,9 +326,9 @@ void GameManagerScr::Failure() {
         GameObject* window = FailedCreatedObj.get();
         CountUpTo(Listed(window, 0), static_cast<float>(KilledZombies));
         CountUpTo(Listed(window, 1), static_cast<float>(reward));
-        SetLabel(Child(window, {1, 3, 1}), "= " + std::to_string(factor));
+        SetLabel(UniScrs::Child(window, {1, 3, 1}), "= " + std::to_string(factor));
         if (waveBonus) {
-            if (GameObject* badge = Child(window, {1, 0, 0})) badge->SetActive(true);
+            if (GameObject* badge = UniScrs::Child(window, {1, 0, 0})) badge->SetActive(true);
             SetLabel(Listed(window, 2), "= " + std::to_string(CurrentWave));
         }
     }

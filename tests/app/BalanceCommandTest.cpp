@@ -5,12 +5,13 @@
 #include "tests/support/ScratchDir.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,12 +52,18 @@ TEST_F(Balance, PrintsATableAConfigurationAndWritesTheCsvAndTheChart) {
         EXPECT_NE(header.find("wave at defeat"), std::string::npos) << header;
         EXPECT_NE(header.find("diamonds"), std::string::npos) << header;
         EXPECT_NE(header.find("kills"), std::string::npos) << header;
-        const std::regex row(R"(\s+(\d+)\s+Game_level(\d+)\s+(\d)/4\s+[\d.]+ %.*)");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(first, m, row)) << first;
-        EXPECT_EQ(m[1], "1");
-        ASSERT_TRUE(std::regex_match(second, m, row)) << second;
-        EXPECT_EQ(m[1], "2");
+        for (auto [line, level] : {std::pair{first, 1}, std::pair{second, 2}}) {
+            std::istringstream fields(line);
+            int number = 0, runs = 0, wins = 0;
+            std::string scene, won;
+            ASSERT_TRUE(fields >> number >> scene >> won) << line;
+            EXPECT_EQ(number, level) << line;
+            EXPECT_EQ(scene, "Game_level" + std::to_string(level));
+            ASSERT_EQ(std::sscanf(won.c_str(), "%d/%d", &wins, &runs), 2) << line;
+            EXPECT_EQ(runs, 4);
+            EXPECT_LE(wins, 4);
+            EXPECT_NE(line.find(" %"), std::string::npos) << line;
+        }
     }
     EXPECT_NE(r.output.find("16 runs in"), std::string::npos) << r.output;
 
@@ -64,9 +71,17 @@ TEST_F(Balance, PrintsATableAConfigurationAndWritesTheCsvAndTheChart) {
     ASSERT_EQ(csv.size(), 5u);
     EXPECT_EQ(csv[0], "configuration,level,scene,runs,wins,defeats,win_percent,mean_victory_seconds,"
                       "mean_defeat_wave,waves,mean_diamonds,mean_kills");
-    const std::regex line(
-        R"((none|upgrades),([12]),Game_level\2,4,\d,\d,[\d.]+,[\d.]+,[\d.]+,2,[\d.]+,[\d.]+)");
-    for (size_t i = 1; i < csv.size(); ++i) EXPECT_TRUE(std::regex_match(csv[i], line)) << csv[i];
+    for (size_t i = 1; i < csv.size(); ++i) {
+        std::vector<std::string> cells;
+        std::istringstream row(csv[i]);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 12u) << csv[i];
+        EXPECT_TRUE(cells[0] == "none" || cells[0] == "upgrades") << csv[i];
+        EXPECT_EQ(cells[2], "Game_level" + cells[1]) << csv[i];
+        EXPECT_EQ(cells[3], "4") << csv[i];
+        EXPECT_EQ(cells[9], "2") << "the waves of the cut tables: " << csv[i];
+        for (size_t c : {4u, 5u, 6u, 7u, 8u, 10u, 11u}) EXPECT_GE(std::stod(cells[c]), 0) << csv[i];
+    }
 
     // A PNG of the chart's size: the signature, then the header's width and height.
     std::ifstream png(dir / "balance.png", std::ios::binary);

@@ -43,6 +43,23 @@ TEST_F(Store, ValuesSurviveASaveAndDefaultsFillTheGaps) {
     EXPECT_FALSE(again.HasKey("Almazes"));
 }
 
+// The web build writes the browser's copy back from this handler, so it must hear of every save
+// that reached the file, and of no save that failed.
+TEST_F(Store, TheSavedHandlerHearsOfEverySaveThatReachedTheFile) {
+    engine::SettingsStore s(dir / "settings.json");
+    int saves = 0;
+    s.SetSavedHandler([&] { ++saves; });
+    s.SetInt("Almazes", 1);
+    ASSERT_TRUE(s.Save());
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(saves, 2);
+    fs::create_directories(dir);
+    std::ofstream(dir / "not-a-folder") << "x";
+    s.SetFile(dir / "not-a-folder" / "settings.json");
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(Store, DamagedFileIsSetAsideReportedAndDefaultsUsed) {
     fs::create_directories(dir);
     for (const char* damaged : {"{\"Almazes\": 12,", "[1, 2]", "{\"Almazes\": [1]}"}) {

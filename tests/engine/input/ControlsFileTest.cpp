@@ -45,7 +45,7 @@ TEST_F(Controls, AFileRemapsOnlyWhatItNames) {
 
     const engine::ControlMap& m = input.controls();
     EXPECT_EQ(m.padBuild, (std::vector<int>{pad::X, pad::RightBumper}));
-    EXPECT_EQ(m.padPause, (std::vector<int>{pad::Start}));
+    EXPECT_EQ(m.padPause, (std::vector<int>{pad::Start, pad::Back}));
     EXPECT_FLOAT_EQ(m.padDeadZone, 0.5f);
     EXPECT_EQ(m.players[1].build, (std::vector<int>{key::Enter})) << "player 2 untouched";
 }

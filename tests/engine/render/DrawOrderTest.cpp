@@ -146,3 +146,17 @@ TEST_F(DrawFixture, CopiesOfASpriteObjectAreDrawnWithItsFields) {
     EXPECT_EQ(scope.device.drawCalls()[0].vertices[4].g, 255);
     EXPECT_EQ(scope.device.drawCalls()[0].vertices[4].r, 0);
 }
+
+// A browser may take the graphics context away and give it back empty (a lost WebGL context):
+// the next frame makes and fills the textures again instead of drawing with dead handles.
+TEST_F(DrawFixture, TexturesAreUploadedAgainAfterTheDeviceLostThem) {
+    Add("A", 0, 0, atlasA);
+    Frame();
+    Frame();
+    ASSERT_EQ(scope.device.uploads(), 1) << "an unchanged texture is uploaded once";
+    ASSERT_EQ(scope.device.liveTextures(), 1u);
+    scope.device.LoseTextures();
+    EXPECT_EQ(Frame().size(), 1u);
+    EXPECT_EQ(scope.device.uploads(), 2);
+    EXPECT_EQ(scope.device.liveTextures(), 1u) << "a texture made anew for the drawing";
+}

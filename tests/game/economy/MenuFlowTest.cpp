@@ -55,6 +55,23 @@ TEST_F(MenuFlow, ClicksLeadFromTheMenuToLevelSelectionAndBack) {
     EXPECT_EQ(TextOf("PlayTx"), "PLAY");
 }
 
+// In a web page the level list always offers the rewarded video, and the menu has no exit button
+// and no rate-us window on the third run. (The button sat inactive in the scene, where looking it up
+// by name never finds it, so it never showed.)
+TEST_F(MenuFlow, APageHasTheRewardedVideoButNoExitAndNoRateUsWindow) {
+    struct InAPage {
+        InAPage() { engine::Application::Get().SetPlatform(engine::PlatformKind::Web); }
+        ~InAPage() { engine::Application::Get().SetPlatform(engine::PlatformKind::Headless); }
+    } page;
+    engine::SettingsStore::Get().SetInt("CountRuns", 3);
+    StartRun();
+    EXPECT_EQ(world->Find("RateUsWindow"), nullptr);
+    EXPECT_EQ(world->Find("ExitBt"), nullptr);
+    Click("PlayBt");
+    ASSERT_EQ(world->activeScene().name, "Levels_level");
+    EXPECT_NE(world->Find("VideoAdsBt"), nullptr);
+}
+
 TEST_F(MenuFlow, TheKeyboardReachesEveryMenuButton) {
     StartRun();
     Tap(key::A + ('S' - 'A')); // down: from Play to the first player tab
@@ -70,9 +87,9 @@ TEST_F(MenuFlow, TheKeyboardReachesEveryMenuButton) {
     Tap(key::Enter);
     ASSERT_EQ(world->activeScene().name, "Levels_level");
     EXPECT_EQ(TextOf("LevelsTx"), "Choose a level · two players");
-    // From Play: Back, then past the hidden advert button and the level button (an open level
-    // has nothing to buy) round to the right arrow.
-    for (int step = 0; step < 3; ++step) Tap(key::A + ('S' - 'A'));
+    // From Play: Spells, Back, then past the hidden advert button round to the left arrow and past
+    // the level button (an open level has nothing to buy) to the right arrow.
+    for (int step = 0; step < 4; ++step) Tap(key::A + ('S' - 'A'));
     EXPECT_EQ(&Object("MenuFocus").transform().parent()->gameObject(), &Object("RightArrowBt"));
     Tap(key::Escape);
     EXPECT_EQ(world->activeScene().name, "Main_level");

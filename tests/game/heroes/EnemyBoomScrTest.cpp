@@ -2,6 +2,7 @@
 
 #include "game/heroes/ItemScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/Spells.h"
 #include "tests/game/heroes/BulletField.h"
 
 #include <string>
@@ -31,7 +32,7 @@ TEST_P(ZombieBlast, HurtsAndPushesHeroesAndHurtsItemsWithFallOff) {
     const bool armoured = GetParam();
     const engine::Vec3 centre{1000, -200, 0};
     Frames(1);
-    controller().SpellsArray[EnemyBoomScr::kBlastArmourSpell] = armoured ? 1 : 0;
+    controller().SpellsArray[spell::BlastArmour] = armoured ? 1 : 0;
     std::vector<HeroScr*> heroes;
     for (size_t i = 0; i < kHeroes.size(); ++i)
         heroes.push_back(

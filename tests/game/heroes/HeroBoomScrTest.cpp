@@ -29,6 +29,16 @@ TEST_F(HeroBlast, HurtsZombiesWithFallOffWhenItsAnimationSaysSo) {
     EXPECT_FLOAT_EQ(zombies[1]->Hp, 50);
 }
 
+// An explosion made during a frame's Update (a fallen hero's, a zombie's) reaches its animation's
+// first moment in that frame's animation pass, before it has started: the blast still lands.
+TEST_F(HeroBlast, ABlastDueBeforeTheExplosionHasStartedStillHurts) {
+    ZombieScr& zombie = Zombie({1000, -200, 0}, 200);
+    Frames(1);
+    auto& blast = *Place("BoomGrenade", {1000, -200, 0}).GetComponent<HeroBoomScr>();
+    blast.BoomDamage();
+    EXPECT_FLOAT_EQ(zombie.Hp, 100);
+}
+
 // On a two-device client it shakes the camera but hurts no zombie.
 TEST_F(HeroBlast, OnAClientOnlyShakes) {
     Frames(1);

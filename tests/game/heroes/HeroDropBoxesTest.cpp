@@ -155,11 +155,14 @@ TEST_F(HeroDropBoxes, AReloadPendingWhenAnotherWeaponIsPickedUpIsDroppedWithTheO
     Seconds(3);
     EXPECT_EQ(h.WeaponClipAmmo[1], 200);
     EXPECT_EQ(h.WeaponAmmo[1], 100) << "the reserve is untouched";
+    // Emptied, the Uzi reloads its own reserve; the Revolver's dropped reload never comes back.
     h.WeaponClipAmmo[1] = 0;
     Frames(1);
-    EXPECT_EQ(h.Weapon, 1);
-    EXPECT_EQ(h.WeaponClipAmmo[0], 12);
-    EXPECT_EQ(h.WeaponAmmo[1], 100) << "nor spent by a reload started for the Uzi";
+    EXPECT_EQ(h.Weapon, 2);
+    Seconds(2.1f);
+    EXPECT_EQ(h.WeaponClipAmmo[1], 100);
+    EXPECT_EQ(h.WeaponAmmo[1], 0);
+    EXPECT_EQ(h.WeaponClipAmmo[0], 0) << "the Revolver's reload was dropped with it";
 }
 
 } // namespace

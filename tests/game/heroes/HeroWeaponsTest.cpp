@@ -156,18 +156,59 @@ TEST_F(HeroWeapons, AReloadLoadsTheSelectedWeaponFromItsReserveExceptTheUziWithS
     }
 }
 
-TEST_F(HeroWeapons, AnEmptiedWeaponGivesWayToAFullRevolverOnTheNextFrame) {
+TEST_F(HeroWeapons, AnEmptiedWeaponWithNothingInReserveGivesWayToAFullRevolverOnTheNextFrame) {
     Start();
     HeroScr& h = hero();
     h.WeaponClipAmmo[0] = 3;
     h.SelectWeapon(3);
     h.WeaponClipAmmo[2] = 0;
+    h.WeaponAmmo[2] = 0;
     Frames(1);
     EXPECT_EQ(h.Weapon, 1);
     EXPECT_EQ(h.WeaponClipAmmo[0], 12);
-    EXPECT_EQ(h.WeaponAmmo[2], 40) << "the emptied weapon keeps its reserve";
     EXPECT_EQ(h.ReloadTime, 0.5f);
     EXPECT_EQ(UniScrs::GetSkin(world->Find("Hero1Obj")), "Revolver");
+}
+
+// The reserve is what the ammunition bought in the shop fills, so an emptied weapon loads it.
+TEST_F(HeroWeapons, AnEmptiedWeaponReloadsFromItsReserveInHandAndGivesWayOnlyWhenBothAreSpent) {
+    struct Case {
+        int weapon;
+        std::initializer_list<int> spells;
+        float delay;
+        int clipAfter, reserveAfter;
+    };
+    const Case cases[] = {
+        {3, {}, 2, 40, 0},
+        {3, {18}, 1, 40, 0},
+        {2, {}, 2, 100, 0},
+        {2, {2}, 2, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << ", " << c.spells.size() << " spell(s)");
+        Spells(c.spells);
+        Start();
+        HeroScr& h = hero();
+        const auto w = static_cast<size_t>(c.weapon - 1);
+        h.WeaponClipAmmo[w] = 1;
+        h.SelectWeapon(c.weapon);
+        h.Shoot();
+        Frames(1);
+        EXPECT_EQ(h.Weapon, c.weapon) << "kept in hand while it reloads";
+        EXPECT_TRUE(h.Reloading);
+        h.Shoot();
+        EXPECT_EQ(h.WeaponClipAmmo[w], 0) << "no shot during the reload";
+        Seconds(c.delay - 0.1f);
+        EXPECT_EQ(h.WeaponClipAmmo[w], 0);
+        Seconds(0.2f);
+        EXPECT_EQ(h.WeaponClipAmmo[w], c.clipAfter);
+        EXPECT_EQ(h.WeaponAmmo[w], c.reserveAfter);
+        EXPECT_EQ(h.Weapon, c.weapon);
+        if (c.reserveAfter > 0) continue;
+        h.WeaponClipAmmo[w] = 0;
+        Frames(1);
+        EXPECT_EQ(h.Weapon, 1) << "nothing left to load";
+    }
 }
 
 TEST_F(HeroWeapons, ChangeWeaponPicksTheNextOwnedWeaponOrTheRevolver) {
