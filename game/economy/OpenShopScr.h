@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/heroes/PreviewOwner.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     bool isEnable = false;
     std::vector<engine::Ref<engine::GameObject>> Windows;
     engine::Ref<engine::GameObject> HeroObj;
+    // The packet of a construction for the other device; nothing writes it on one device.
+    BluetoothWritePackage WritePackage{10};
     engine::Ref<engine::GameObject> GeneralObj;
     engine::Ref<engine::GameObject> ConstructBt;
     engine::Ref<engine::GameObject> ConstructOkBt;

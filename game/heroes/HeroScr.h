@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/shell/HeroBase.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     bool Reloading = false;
     int FakeWeapon = 1;
     bool isMig = false;
+    // The packet of this hero's news for the other device.
+    BluetoothWritePackage WritePackage{10};
 
     void Start() override;
     void Update() override;
