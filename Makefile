@@ -1,7 +1,7 @@
 # Every target installs the Debian packages it needs on first use, then configures and builds.
 
 BUILD_PACKAGES := cmake ninja-build g++ pkg-config nlohmann-json3-dev libcli11-dev libstb-dev \
-                  libglfw3-dev libgles-dev libegl-dev libopenal-dev fonts-dejavu-core
+                  libglfw3-dev libgles-dev libegl-dev libopenal-dev libenet-dev fonts-dejavu-core
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth xdotool dpkg-dev \
                   clang libclang-rt-14-dev
 # dpkg-shlibdeps (dpkg-dev) works out the package's library dependencies.

@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Session.h"
+#include "app/ShopAutopilot.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
@@ -93,8 +94,12 @@ int RunSim(const SimOptions& o) {
     // Once the level is decided the demo shows the result a moment longer, then ends.
     long long framesAfterDecision = -1;
     // The game's own exit button ends the run early, as it closes the window when played.
+    ShopAutopilot shopping;
     for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
-        if (o.autopilot) Autopilot{}.Steer(world);
+        if (o.autopilot) {
+            Autopilot{}.Steer(world);
+            shopping.Shop(world);
+        }
         world.Frame(dt);
         if (const auto& fatal = engine::Application::Get().fatalLevelError()) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
@@ -150,7 +155,8 @@ void AddSimCommand(CLI::App& app) {
         ->check(CLI::PositiveNumber);
     sim->add_flag("--report", options->report, "Print a line every simulated second");
     sim->add_flag("--autopilot", options->autopilot,
-                  "Steer hero 1 through player 1's stick by the computer partner's choices");
+                  "Steer hero 1 through player 1's stick by the computer partner's choices, and shop with "
+                  "player 1's money");
     sim->add_flag("--waves", options->waves,
                   "Print a line per wave of a level and its result; stop a second after it is decided");
     sim->add_option("--result", options->resultFile,

@@ -44,6 +44,11 @@ public:
     void SetFullScreen(bool on);
     void NoteFullScreen(bool on) { fullScreen_ = on; }
 
+    // Whether the player is signed in to the platform's game services. No platform of ours has
+    // them, so only a test signs in.
+    bool gameServicesSignedIn() const { return gameServicesSignedIn_; }
+    void SetGameServicesSignedIn(bool signedIn) { gameServicesSignedIn_ = signedIn; }
+
     // A level that cannot run on its data (a broken wave table) reports here as well as on screen,
     // so that `holdout sim` can stop with the same message instead of simulating a dead level.
     void ReportFatalLevelError(std::string message) { fatalLevelError_ = std::move(message); }
@@ -66,6 +71,7 @@ private:
     PlatformKind platform_;
     std::optional<std::string> languageOverride_;
     bool quitRequested_ = false;
+    bool gameServicesSignedIn_ = false;
     std::string lastOpenedUrl_;
     std::optional<std::string> fatalLevelError_;
     QuitHandler quitHandler_;

@@ -155,7 +155,29 @@ template <class T> struct FieldCodec<std::vector<T>> {
     }
 };
 
-// vector<bool> has no element references; store flags as a plain list of bytes instead.
+// vector<bool> has no element references, so its elements go by value.
+template <> struct FieldCodec<std::vector<bool>> {
+    static void Load(const Json& j, std::vector<bool>& v, LoadContext& ctx) {
+        if (!j.is_array()) throw LoadError("expected a list, found " + DescribeJson(j));
+        std::vector<bool> out(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            bool flag = false;
+            try {
+                FieldCodec<bool>::Load(j[i], flag, ctx);
+            } catch (const LoadError& e) {
+                throw LoadError("[" + std::to_string(i) + "]: " + e.what());
+            }
+            out[i] = flag;
+        }
+        v = std::move(out);
+    }
+    static Json Dump(const std::vector<bool>& v) {
+        Json out = Json::array();
+        for (bool e : v) out.push_back(e);
+        return out;
+    }
+    static void Remap(std::vector<bool>&, const RemapContext&) {}
+};
 
 template <> struct FieldCodec<Ref<GameObject>> {
     static void Load(const Json& j, Ref<GameObject>& v, LoadContext& ctx);

@@ -5,6 +5,7 @@
 #include "engine/data/DataPaths.h"
 #include "engine/input/KeyNames.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -34,28 +35,38 @@ std::vector<int> ReadCodes(const Json& j, const std::string& where, const Lookup
     return codes;
 }
 
-void CheckObject(const Json& j, const std::string& where, std::initializer_list<const char*> known) {
+// Throws naming the first entry of `j` that is not one of `known`.
+void CheckObject(const Json& j, const std::string& where, const std::vector<std::string_view>& known) {
     if (!j.is_object()) throw LoadError(where + ": expected an object, found " + DescribeJson(j));
     for (auto& [k, v] : j.items()) {
-        bool ok = false;
-        for (const char* name : known) ok = ok || k == name;
-        if (!ok) {
-            std::string list;
-            for (const char* name : known) list += (list.empty() ? "" : ", ") + std::string(name);
-            throw LoadError(where + ": unknown entry \"" + k + "\" (known: " + list + ")");
-        }
+        if (std::find(known.begin(), known.end(), k) != known.end()) continue;
+        std::string list;
+        for (std::string_view name : known) list += (list.empty() ? "" : ", ") + std::string(name);
+        throw LoadError(where + ": unknown entry \"" + k + "\" (known: " + list + ")");
+    }
+}
+
+// The entries of a player's keys and of the gamepad: the player buttons, after `first`.
+std::vector<std::string_view> ButtonEntries(std::vector<std::string_view> first) {
+    for (const PlayerButtonNames& b : PlayerButtonTable()) first.push_back(b.fileEntry);
+    return first;
+}
+
+void ReadButtons(const Json& j, const std::string& where, const Lookup& lookup, const char* what,
+                 std::array<std::vector<int>, kPlayerButtonCount>& buttons) {
+    for (size_t b = 0; b < buttons.size(); ++b) {
+        const std::string entry(PlayerButtonTable()[b].fileEntry);
+        if (j.contains(entry)) buttons[b] = ReadCodes(j[entry], where + "." + entry, lookup, what);
     }
 }
 
 void ReadPlayer(const Json& j, const std::string& where, PlayerKeys& keys) {
-    CheckObject(j, where, {"left", "right", "up", "down", "build"});
-    std::pair<const char*, std::vector<int>*> slots[] = {{"left", &keys.left},
-                                                         {"right", &keys.right},
-                                                         {"up", &keys.up},
-                                                         {"down", &keys.down},
-                                                         {"build", &keys.build}};
+    CheckObject(j, where, ButtonEntries({"left", "right", "up", "down"}));
+    std::pair<const char*, std::vector<int>*> slots[] = {
+        {"left", &keys.left}, {"right", &keys.right}, {"up", &keys.up}, {"down", &keys.down}};
     for (auto& [name, codes] : slots)
         if (j.contains(name)) *codes = ReadCodes(j[name], where + "." + name, KeyFromName, "key");
+    ReadButtons(j, where, KeyFromName, "key", keys.buttons);
 }
 
 } // namespace
@@ -76,9 +87,8 @@ ControlMap ControlsFile::Apply(const Json& file, ControlMap map) {
     if (file.contains("pause")) map.pauseKeys = ReadCodes(file["pause"], "pause", KeyFromName, "key");
     if (file.contains("gamepad")) {
         const Json& pad = file["gamepad"];
-        CheckObject(pad, "gamepad", {"build", "pause", "deadZone"});
-        if (pad.contains("build"))
-            map.padBuild = ReadCodes(pad["build"], "gamepad.build", GamepadButtonFromName, "button");
+        CheckObject(pad, "gamepad", ButtonEntries({"pause", "deadZone"}));
+        ReadButtons(pad, "gamepad", GamepadButtonFromName, "button", map.padButtons);
         if (pad.contains("pause"))
             map.padPause = ReadCodes(pad["pause"], "gamepad.pause", GamepadButtonFromName, "button");
         if (pad.contains("deadZone")) {
@@ -102,18 +112,21 @@ Json Names(const std::vector<int>& codes, std::string (*name)(int)) {
 
 Json ControlsFile::ToJson(const ControlMap& map) {
     Json players = Json::array();
-    for (const PlayerKeys& keys : map.players)
-        players.push_back({{"left", Names(keys.left, KeyName)},
-                           {"right", Names(keys.right, KeyName)},
-                           {"up", Names(keys.up, KeyName)},
-                           {"down", Names(keys.down, KeyName)},
-                           {"build", Names(keys.build, KeyName)}});
-    return {{"players", players},
-            {"pause", Names(map.pauseKeys, KeyName)},
-            {"gamepad",
-             {{"build", Names(map.padBuild, GamepadButtonName)},
-              {"pause", Names(map.padPause, GamepadButtonName)},
-              {"deadZone", map.padDeadZone}}}};
+    for (const PlayerKeys& keys : map.players) {
+        Json player = {{"left", Names(keys.left, KeyName)},
+                       {"right", Names(keys.right, KeyName)},
+                       {"up", Names(keys.up, KeyName)},
+                       {"down", Names(keys.down, KeyName)}};
+        for (size_t b = 0; b < keys.buttons.size(); ++b)
+            player[std::string(PlayerButtonTable()[b].fileEntry)] = Names(keys.buttons[b], KeyName);
+        players.push_back(player);
+    }
+    Json pad = Json::object();
+    for (size_t b = 0; b < map.padButtons.size(); ++b)
+        pad[std::string(PlayerButtonTable()[b].fileEntry)] = Names(map.padButtons[b], GamepadButtonName);
+    pad["pause"] = Names(map.padPause, GamepadButtonName);
+    pad["deadZone"] = map.padDeadZone;
+    return {{"players", players}, {"pause", Names(map.pauseKeys, KeyName)}, {"gamepad", pad}};
 }
 
 std::optional<std::string> ControlsFile::Save(const std::filesystem::path& file, const ControlMap& map) {

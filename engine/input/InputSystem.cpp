@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace engine {
 
@@ -37,6 +38,29 @@ bool ParseAxis(std::string_view name, AxisKind& kind, int& player) {
     else
         return false;
     return true;
+}
+
+// A gamepad button, or a trigger pulled past half-way (its axis rests at -1).
+bool PadPressed(const GamepadState& s, int code) {
+    if (code >= 0 && code < pad::ButtonCount) return s.buttons[code] != 0;
+    if (code == pad::LeftTriggerButton) return s.axes[pad::LeftTrigger] > 0;
+    if (code == pad::RightTriggerButton) return s.axes[pad::RightTrigger] > 0;
+    return false;
+}
+
+bool AnyPadPressed(const GamepadState& s, const std::vector<int>& codes) {
+    return std::any_of(codes.begin(), codes.end(), [&](int code) { return PadPressed(s, code); });
+}
+
+// "Build1", "Shop2": a player button's name and the player number after it.
+bool ParseButton(std::string_view name, int& button, int& player) {
+    const auto& table = PlayerButtonTable();
+    for (size_t b = 0; b < table.size(); ++b)
+        if (ParseNumbered(name, table[b].name, false, player)) {
+            button = static_cast<int>(b);
+            return true;
+        }
+    return false;
 }
 
 Vec2 CutToUnit(Vec2 v) {
@@ -97,7 +121,7 @@ void InputSystem::ReadPlayers() {
     for (int j = 0; j < pad::MaxGamepads; ++j) {
         GamepadState s;
         if (!backend_->GamepadPresent(j) || !backend_->GetGamepadState(j, s)) continue;
-        for (int b : controls_.padPause) pause = pause || (b >= 0 && b < pad::ButtonCount && s.buttons[b]);
+        pause = pause || AnyPadPressed(s, controls_.padPause);
     }
     pauseRequested_ = pause && !pauseHeld_;
     pauseHeld_ = pause;
@@ -107,7 +131,8 @@ void InputSystem::ReadPlayers() {
         PlayerState& p = players_[i];
         Vec2 v{static_cast<float>(AnyKey(keys.right)) - static_cast<float>(AnyKey(keys.left)),
                static_cast<float>(AnyKey(keys.up)) - static_cast<float>(AnyKey(keys.down))};
-        bool build = AnyKey(keys.build);
+        std::array<bool, kPlayerButtonCount> held{};
+        for (size_t b = 0; b < held.size(); ++b) held[b] = AnyKey(keys.buttons[b]);
         GamepadState s;
         if (padOfPlayer_[i] >= 0 && backend_->GetGamepadState(padOfPlayer_[i], s)) {
             Vec2 stick{s.axes[pad::LeftX], -s.axes[pad::LeftY]};
@@ -115,12 +140,12 @@ void InputSystem::ReadPlayers() {
             v += Vec2{
                 static_cast<float>(s.buttons[pad::DpadRight]) - static_cast<float>(s.buttons[pad::DpadLeft]),
                 static_cast<float>(s.buttons[pad::DpadUp]) - static_cast<float>(s.buttons[pad::DpadDown])};
-            for (int b : controls_.padBuild)
-                build = build || (b >= 0 && b < pad::ButtonCount && s.buttons[b]);
+            for (size_t b = 0; b < held.size(); ++b)
+                held[b] = held[b] || AnyPadPressed(s, controls_.padButtons[b]);
         }
         p.device = CutToUnit(v);
-        p.buildBefore = p.build;
-        p.build = build;
+        p.before = p.held;
+        p.held = held;
     }
 }
 
@@ -209,28 +234,31 @@ float InputSystem::GetAxis(std::string_view name) const {
     return kind == AxisKind::Horizontal ? v.x : v.y;
 }
 
-const InputSystem::PlayerState* InputSystem::ButtonPlayer(std::string_view name) const {
-    int player = 0;
-    if (ParseNumbered(name, "Build", false, player)) return Player(player);
-    Log::WarningOnce("input button " + std::string(name), "Input: there is no button named \"" +
-                                                              std::string(name) +
-                                                              "\" (buttons: Build1 .. Build4)");
-    return nullptr;
+std::optional<InputSystem::ButtonState> InputSystem::Button(std::string_view name) const {
+    int button = 0, player = 0;
+    if (ParseButton(name, button, player))
+        if (const PlayerState* p = Player(player))
+            return ButtonState{p->held[static_cast<size_t>(button)], p->before[static_cast<size_t>(button)]};
+    Log::WarningOnce("input button " + std::string(name),
+                     "Input: there is no button named \"" + std::string(name) +
+                         "\" (buttons: Build1 .. Build4, Cancel1 .. Cancel4, Shop1 .. Shop4 and the others "
+                         "of docs/controls.md)");
+    return std::nullopt;
 }
 
 bool InputSystem::GetButton(std::string_view name) const {
-    const PlayerState* p = ButtonPlayer(name);
-    return p && p->build;
+    auto b = Button(name);
+    return b && b->held;
 }
 
 bool InputSystem::GetButtonDown(std::string_view name) const {
-    const PlayerState* p = ButtonPlayer(name);
-    return p && p->build && !p->buildBefore;
+    auto b = Button(name);
+    return b && b->held && !b->before;
 }
 
 bool InputSystem::GetButtonUp(std::string_view name) const {
-    const PlayerState* p = ButtonPlayer(name);
-    return p && !p->build && p->buildBefore;
+    auto b = Button(name);
+    return b && !b->held && b->before;
 }
 
 const PointerState* InputSystem::primaryPointer() const {

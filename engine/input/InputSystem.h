@@ -26,7 +26,8 @@ struct PointerState {
 
 // The input module: reads the backend once at the start of every frame and answers, for the whole
 // frame, the named axes "Horizontal", "Vertical", "Horizontal2" .. "Vertical4" and the named buttons
-// "Build1" .. "Build4" of the four players, the pointers, and whether a pause was asked for.
+// of the four players ("Build1" .. "Build4", "Shop1", ...: a PlayerButton's name and the player
+// number), the pointers, and whether a pause was asked for.
 //
 // A player's axes combine their keys, their gamepad and their on-screen joystick: the sum, cut to
 // a length of 1, so that a diagonal is no faster than a straight line on any device.
@@ -95,7 +96,10 @@ private:
     struct PlayerState {
         Vec2 device; // keys and gamepad
         Vec2 stick;  // on-screen joystick
-        bool build = false, buildBefore = false;
+        std::array<bool, kPlayerButtonCount> held{}, before{};
+    };
+    struct ButtonState {
+        bool held = false, before = false;
     };
 
     void AssignGamepads();
@@ -103,7 +107,8 @@ private:
     void ReadPointers();
     bool AnyKey(const std::vector<int>& keys) const;
     const PlayerState* Player(int player) const;
-    const PlayerState* ButtonPlayer(std::string_view name) const;
+    // A named button's state now and in the frame before; none (reported once) for an unknown name.
+    std::optional<ButtonState> Button(std::string_view name) const;
 
     std::shared_ptr<InputBackend> backend_;
     ControlMap controls_;

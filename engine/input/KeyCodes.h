@@ -88,6 +88,10 @@ constexpr int DpadRight = 12;
 constexpr int DpadDown = 13;
 constexpr int DpadLeft = 14;
 constexpr int ButtonCount = 15;
+// Codes after the buttons stand for the triggers, which count as pressed when pulled past half-way.
+constexpr int LeftTriggerButton = 15;
+constexpr int RightTriggerButton = 16;
+constexpr int PressableCount = 17;
 
 constexpr int LeftX = 0;
 constexpr int LeftY = 1; // positive is down, as GLFW reports it

@@ -85,6 +85,8 @@ const NameTable& PadButtons() {
         {"DpadRight", pad::DpadRight},
         {"DpadDown", pad::DpadDown},
         {"DpadLeft", pad::DpadLeft},
+        {"LeftTrigger", pad::LeftTriggerButton},
+        {"RightTrigger", pad::RightTriggerButton},
     };
     return table;
 }

@@ -32,8 +32,11 @@ const std::string kPad = "pad.";
 
 std::vector<int>* BindingCodes(engine::ControlMap& map, const std::string& binding) {
     if (binding == "pause") return &map.pauseKeys;
-    if (binding == "pad.build") return &map.padBuild;
     if (binding == "pad.pause") return &map.padPause;
+    if (binding.rfind(kPad, 0) == 0) {
+        const auto button = engine::PlayerButtonOfEntry(binding.substr(kPad.size()));
+        return button ? &map.PadButtons(*button) : nullptr;
+    }
     if (binding.size() < 3 || binding[1] != '.') return nullptr;
     return PlayerKeysOf(map, binding[0] - '0', binding.substr(2));
 }

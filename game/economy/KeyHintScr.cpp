@@ -25,12 +25,15 @@ void KeyHintScr::Start() {
 
 void KeyHintScr::Update() {
     const int version = world().RequireSystem<engine::InputSystem>().controlsVersion();
-    if (version != shownVersion_ || (_GeneralScr && _GeneralScr->lang_os != shownLanguage_)) Show();
+    if (version != shownVersion_ || Action != shownAction_ ||
+        (_GeneralScr && _GeneralScr->lang_os != shownLanguage_))
+        Show();
 }
 
 void KeyHintScr::Show() {
     shownVersion_ = world().RequireSystem<engine::InputSystem>().controlsVersion();
     shownLanguage_ = _GeneralScr ? _GeneralScr->lang_os : "en";
+    shownAction_ = Action;
     if (label_) label_->text = Text();
 }
 

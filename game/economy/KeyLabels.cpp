@@ -17,8 +17,19 @@ std::string KeyLabel(int key) {
 }
 
 std::string KeyCapLabel(int key) {
+    namespace k = engine::key;
     for (int digit = 0; digit <= 9; ++digit)
-        if (key == engine::key::Keypad(digit)) return std::to_string(digit);
+        if (key == k::Keypad(digit)) return std::to_string(digit);
+    static const std::pair<int, const char*> kShort[] = {
+        {k::Insert, "Ins"},         {k::Delete, "Del"},        {k::PageUp, "PgUp"},
+        {k::PageDown, "PgDn"},      {k::Escape, "Esc"},        {k::Backspace, "Bksp"},
+        {k::LeftShift, "LShift"},   {k::RightShift, "RShift"}, {k::LeftControl, "LCtrl"},
+        {k::RightControl, "RCtrl"}, {k::LeftAlt, "LAlt"},      {k::RightAlt, "RAlt"},
+        {k::KeypadDecimal, "."},    {k::KeypadEnter, "Enter"}, {k::KeypadAdd, "+"},
+        {k::KeypadSubtract, "-"},   {k::KeypadMultiply, "*"},  {k::KeypadDivide, "/"},
+    };
+    for (auto [code, label] : kShort)
+        if (key == code) return label;
     return KeyLabel(key);
 }
 
@@ -49,8 +60,8 @@ std::vector<int>* PlayerKeysOf(engine::ControlMap& map, int player, const std::s
     if (action == "right") return &keys.right;
     if (action == "up") return &keys.up;
     if (action == "down") return &keys.down;
-    if (action == "build") return &keys.build;
-    return nullptr;
+    const auto button = engine::PlayerButtonOfEntry(action);
+    return button ? &keys[*button] : nullptr;
 }
 
 } // namespace holdout

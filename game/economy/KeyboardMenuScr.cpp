@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/WindowOver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,32 +43,6 @@ bool KeyboardMenuScr::Usable(int button) const {
     if (!object || !object->activeInHierarchy()) return false;
     auto* clickable = object->GetComponent<engine::Button>();
     return clickable && clickable->interactable;
-}
-
-namespace {
-// The sibling places below the root down to `node`, and the root.
-std::vector<int> PlaceInTree(const engine::Transform& node, const engine::Transform*& root) {
-    std::vector<int> place;
-    root = &node;
-    for (; root->parent(); root = root->parent()) place.insert(place.begin(), root->GetSiblingIndex());
-    return place;
-}
-
-// Later in the tree of one root is drawn on top; windows under other roots are taken as on top.
-bool DrawnOver(const engine::Transform& window, const engine::Transform& menu) {
-    const engine::Transform *windowRoot = nullptr, *menuRoot = nullptr;
-    std::vector<int> windowPlace = PlaceInTree(window, windowRoot), menuPlace = PlaceInTree(menu, menuRoot);
-    return windowRoot != menuRoot || windowPlace > menuPlace;
-}
-} // namespace
-
-// A window under this menu (the pause window below the options it opened) does not take its keys.
-bool KeyboardMenuScr::CoveredByWindow() const {
-    for (GameObject* window : world().FindGameObjectsWithTag("Windows"))
-        if (window->activeInHierarchy() && !transform().IsChildOf(window->transform()) &&
-            DrawnOver(window->transform(), transform()))
-            return true;
-    return false;
 }
 
 KeyboardMenuScr::Step KeyboardMenuScr::StepAsked() {
@@ -112,7 +87,7 @@ void KeyboardMenuScr::MoveFocusAcrossRows(int direction) {
 }
 
 void KeyboardMenuScr::Update() {
-    if (Buttons.empty() || CoveredByWindow()) return;
+    if (Buttons.empty() || WindowOpenOver(*this)) return;
     if (Input::pauseRequested() && CancelButton) {
         Press(CancelButton.get());
         return;

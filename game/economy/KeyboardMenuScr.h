@@ -30,7 +30,6 @@ public:
 
 private:
     bool Usable(int button) const;
-    bool CoveredByWindow() const;
     struct Step {
         int delta = 0; // -1, 0 or 1
         bool vertical = false;

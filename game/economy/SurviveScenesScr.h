@@ -6,7 +6,7 @@ namespace holdout {
 
 // Keeps its object alive across scene loads, as the controller keeps "GeneralObj": the copy a
 // return to the menu brings along, named like the one already kept, removes itself at creation.
-// "GBtObj" carries it until the two-device transport behaviour takes over this duty.
+// The frame-rate canvas "FpsCanvas" carries it.
 class SurviveScenesScr : public engine::Behaviour {
 public:
     bool first = false;

@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "game/enemies/MovingAvoidObject.h"
 #include "game/enemies/Steering.h"
+#include "game/enemies/ZombieActs.h"
 #include "game/heroes/HeroScr.h"
 #include "game/heroes/ItemScr.h"
 #include "game/presentation/SkeletonOptimize.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/HeroReplicaBase.h"
 #include "game/shell/SoundList.h"
 #include "game/shell/Spells.h"
 #include "game/toolkit/UniScrs.h"
@@ -90,8 +92,6 @@ constexpr const char* kAttackEvent = "Attack";
 constexpr float kSamePlace = 9.99999944e-11f;
 // How far the crowd pushes a zombie away from the neighbour it stands on.
 constexpr float kCrowdPush = 50;
-// The cast lands this far in front of the caster.
-constexpr float kCastReach = 150;
 // The blow reaches heroes within the attack distance squared times this.
 constexpr float kBlowReach = 2.5f;
 // Only what lies within this squared distance can be struck at all.
@@ -100,23 +100,15 @@ constexpr float kFarthestStrike = 100000;
 constexpr float kStuckDistance = 10;
 constexpr float kNudge = 10;
 
-// Spells that soften the zombies' blows (entries of the controller's SpellsArray).
-struct Armour {
-    int spell;
-    float factor;
-};
-constexpr Armour kArmours[] = {
-    {spell::ArmourLight, 0.8f}, {spell::ArmourMedium, 0.9f}, {spell::ArmourHeavy, 0.9f}};
-
 } // namespace
 
-// A hero standing, or the replica of one in two-device play (known to this build by name only).
+// A hero standing, or the replica of one in two-device play.
 bool ZombieScr::IsTargetableHero(size_t index) {
     const GameObject& object = *Heroes[index];
     if (heroBehaviours_.size() < Heroes.size()) heroBehaviours_.resize(Heroes.size());
     if (const HeroScr* hero = heroBehaviours_[index].Of(object); hero && !hero->isDie) return true;
-    engine::Component* replica = object.GetComponentByTypeName("HeroBScr");
-    return replica && replica->type() && replica->type()->ReadFieldText(*replica, "isDie") == "false";
+    const auto* replica = object.GetComponent<HeroReplicaBase>();
+    return replica && !replica->isDie;
 }
 
 void ZombieScr::PlaySound(int index) {
@@ -348,30 +340,19 @@ void ZombieScr::Attack() {
 }
 
 void ZombieScr::HitHero(HeroScr& hero) {
-    hero.DmgPowerGet += UnitOrZero(hero.transform().position() - transform().position()) * DmgPower;
-    hero.ZombieHit();
-    float damage = Dmg;
-    for (const Armour& armour : kArmours)
-        damage *= GeneralScr && GeneralScr->HasSpell(armour.spell) ? armour.factor : 1.0f;
-    // Only whole hit points come off: a softened blow of 0.8 removes nothing.
-    hero.Hp -= std::trunc(damage);
-    PlaySound(world().random().Range(SoundList::ZombieBlow, SoundList::ZombieBlow + 2));
+    ZombieActs::StrikeHero(hero, transform().position(), Dmg, DmgPower, GeneralScr.get());
 }
 
 void ZombieScr::HitItem(ItemScr& item) {
     item.ZombieHit();
     item.Hp -= Dmg;
     if (TypeZombie == kWreckerType) item.Hp -= 2 * Dmg;
-    PlaySound(world().random().Range(SoundList::ZombieBlow, SoundList::ZombieBlow + 2));
+    ZombieActs::PlayBlowSound(GeneralScr.get());
 }
 
 void ZombieScr::Cast() {
     SpellCount += 1;
-    const GameObject* spell = DopObject();
-    if (!spell) return;
-    bool flipped = UniScrs::GetAnimFlipX(Self());
-    Vec3 own = transform().position();
-    UniScrs::CreateObject(*spell, {own.x + (flipped ? kCastReach : -kCastReach), own.y, own.z}, 0, flipped);
+    if (const GameObject* spell = DopObject()) ZombieActs::CastInFront(*spell, Self());
 }
 
 // A skin the skeleton lacks is reported and the figure keeps the one it wears: the set-up and

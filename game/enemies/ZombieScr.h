@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
-#include "game/presentation/OverridableBehaviour.h"
+#include "game/heroes/BleedingZombie.h"
 #include "game/toolkit/CachedFigure.h"
 
 #include <cstdint>
@@ -27,8 +27,8 @@ class MovingAvoidObject;
 // The brain of one zombie: picks the nearest living hero, walks there through its mover while
 // keeping apart from other zombies, attacks in range (the blow lands on the animation's "Attack"
 // event), reacts to hits, and at zero health leaves its remains and pays both purses. Its
-// destruction counts the kill in the wave manager.
-class ZombieScr : public ScheduledBehaviour<ZombieScr> {
+// destruction counts the kill in the wave manager. Its blood fields come from BleedingZombie.
+class ZombieScr : public ScheduledBehaviour<ZombieScr, BleedingZombie> {
 public:
     // The kind that stands its ground: contacts neither push it nor make it attack.
     static constexpr uint8_t kUnpushableType = 17;
@@ -61,7 +61,6 @@ public:
     int32_t ScinIndex = 0;
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::GameObject> ZombieDie;
-    engine::Ref<engine::GameObject> Blood;
     bool CanMove = true;
     engine::Vec3 Point;
     int32_t Timer = 0;
@@ -78,10 +77,6 @@ public:
     const engine::EventData* eventData = nullptr;
     float SqrZombiesDistance = 0;
     float SqrAttackDistance = 0;
-    engine::Ref<engine::GameObject> BloodObj;
-    std::vector<engine::Asset<engine::Sprite>> BloodSprs;
-    engine::Ref<engine::Transform> BloodFloor;
-    std::vector<engine::Asset<engine::Sprite>> BloodOnFloor;
     int32_t Cost = 1;
     engine::Ref<GameManagerScr> GmManagerScr;
     std::vector<engine::Ref<engine::GameObject>> DopObjs;

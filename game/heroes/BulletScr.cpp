@@ -10,6 +10,7 @@
 #include "game/heroes/MainCameraShake.h"
 #include "game/heroes/PoletScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/HeroReplicaBase.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <algorithm>
@@ -30,8 +31,19 @@ int SortingOrderOf(const engine::GameObject& zombie) {
     return 0;
 }
 
-bool IsWounded(const HeroScr& hero) {
-    return hero.Hp < hero.MaxHp && hero.Hp > 0;
+bool IsWounded(const engine::GameObject& hero) {
+    const auto* self = hero.GetComponent<HeroScr>();
+    return self && self->Hp < self->MaxHp && self->Hp > 0;
+}
+
+// A replica mends on its own device; here a wound of at least one point left is enough.
+bool IsWoundedReplica(const engine::GameObject& hero) {
+    const auto* replica = hero.GetComponent<HeroReplicaBase>();
+    return replica && replica->Hp < replica->MaxHp && replica->Hp >= 1;
+}
+
+bool NameHas(const engine::GameObject& hero, const char* part) {
+    return hero.name().find(part) != std::string::npos;
 }
 
 } // namespace
@@ -69,40 +81,47 @@ void BulletScr::OnTriggerEnter2D(engine::Collider2D& c) {
 
 void BulletScr::HeroContact(engine::GameObject& hero) {
     if (!IsHeal || !Shows(kRevolverImage)) return;
-    const auto* self = hero.GetComponent<HeroScr>();
-    if (!self || !IsWounded(*self)) return;
     const GeneralScr* general = Controller();
     if (!general || !general->isMultiplayer) {
         // On one device every local Revolver bullet is an own one, so the shooter is what is
         // left out: any other wounded hero is mended.
-        if (&hero != Shooter.get()) Heal(hero);
+        if (&hero != Shooter.get() && IsWounded(hero)) Heal(hero, true);
         return;
     }
-    // In two-device play an own bullet heals only the other device's hero replicas
-    // ("Hero1BObj"), which this build never creates; a bullet from the other device heals the
-    // local hero.
-    if (!IsOwn && hero.name().find("Hero1Obj") != std::string::npos) Heal(hero);
+    // In two-device play an own bullet shows the mending of the other device's hero replicas
+    // ("Hero1BObj"), which their own device does; a bullet from the other device heals the local
+    // hero.
+    if (IsOwn) {
+        if (NameHas(hero, "Hero1BObj") && IsWoundedReplica(hero)) Heal(hero, false);
+    } else if (NameHas(hero, "Hero1Obj") && IsWounded(hero)) {
+        Heal(hero, true);
+    }
 }
 
-void BulletScr::Heal(engine::GameObject& hero) {
-    auto& self = *hero.GetComponent<HeroScr>();
+void BulletScr::Heal(engine::GameObject& hero, bool mends) {
     if (!DopObjs.empty() && DopObjs[0]) world().Instantiate(*DopObjs[0], transform().position(), 0);
-    self.Hp = std::min(self.Hp + 1, self.MaxHp);
+    if (mends) {
+        auto& self = *hero.GetComponent<HeroScr>();
+        self.Hp = std::min(self.Hp + 1, self.MaxHp);
+    }
     world().Destroy(&gameObject());
 }
 
 void BulletScr::ZombieContact(engine::GameObject& zombie) {
-    Zombie = zombie.GetComponent<ZombieScr>();
-    if (!Zombie) return;
     const bool grenade = Shows(kGrenadeImage);
-    // A client only shows the zombies; the server deals the damage.
-    const bool dealsDamage = !IsClient();
-    if (dealsDamage) {
+    if (IsClient()) {
+        // A client only shows the zombies: blood, and the server deals the damage.
+        ZombieB = zombie.GetComponent<BleedingZombie>();
+        if (!ZombieB) return;
+        ThrowBlood(*ZombieB);
+    } else {
+        Zombie = zombie.GetComponent<ZombieScr>();
+        if (!Zombie) return;
         Zombie->Invoke("BulletHit", 0);
         Zombie->Hp -= Dmg;
+        ThrowBlood(*Zombie);
+        if (grenade) Splash(*Zombie);
     }
-    ThrowBlood(*Zombie);
-    if (dealsDamage && grenade) Splash(*Zombie);
     if (grenade) Explode();
     hitEnemy = true;
     world().Destroy(&gameObject());
@@ -110,7 +129,7 @@ void BulletScr::ZombieContact(engine::GameObject& zombie) {
 
 // The blood is thrown at the bullet's height: a splash in front of the zombie and a drop that
 // falls to the zombie's feet and stains the floor there.
-void BulletScr::ThrowBlood(ZombieScr& z) {
+void BulletScr::ThrowBlood(const BleedingZombie& z) {
     const engine::Vec3 zombie = z.transform().position();
     const engine::Vec3 bullet = transform().position();
     const engine::Vec3 at{zombie.x, bullet.y, 0};
@@ -209,6 +228,7 @@ HOLDOUT_REFLECT(BulletScr) {
         .Field("BloodObj", &BulletScr::BloodObj)
         .Field("hitEnemy", &BulletScr::hitEnemy)
         .Field("Zombie", &BulletScr::Zombie)
+        .Field("ZombieB", &BulletScr::ZombieB)
         .Op("_Destroy", &BulletScr::_Destroy)
         .Op("EnableVisible", &BulletScr::EnableVisible)
         .Op("CalculateMoveVector", &BulletScr::CalculateMoveVector);

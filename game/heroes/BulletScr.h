@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
-#include "game/presentation/OverridableBehaviour.h"
+#include "game/heroes/BleedingZombie.h"
 
 #include <vector>
 
@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::GameObject> BloodObj;
     bool hitEnemy = false;
     engine::Ref<ZombieScr> Zombie;
+    // On a two-device client: the replica hit.
+    engine::Ref<BleedingZombie> ZombieB;
 
     void Start() override;
     void UpdateMe() override;
@@ -69,8 +71,9 @@ private:
 
     void HeroContact(engine::GameObject& hero);
     void ZombieContact(engine::GameObject& zombie);
-    void Heal(engine::GameObject& hero);
-    void ThrowBlood(ZombieScr& z);
+    // Shows the mending and ends the bullet; `mends` adds the point to the local hero.
+    void Heal(engine::GameObject& hero, bool mends);
+    void ThrowBlood(const BleedingZombie& z);
     void Splash(const ZombieScr& hit);
     void Explode();
 };

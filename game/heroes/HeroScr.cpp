@@ -87,6 +87,7 @@ void HeroScr::BindControls() {
     HorizontalAxis = "Horizontal" + suffix;
     VerticalAxis = "Vertical" + suffix;
     HeroBuildButton = "Build" + std::to_string(n);
+    cancelButton_ = "Cancel" + std::to_string(n);
     BarricadeAcceptObj = world().Find("BarricadeOkBt" + std::to_string(n));
     if (BarricadeAcceptObj) {
         BarricadeAcceptObj->SetActive(false);
@@ -95,6 +96,9 @@ void HeroScr::BindControls() {
     JoyStickObj = world().Find("Joystick" + std::to_string(n));
     if (isBot && JoyStickObj) JoyStickObj->SetActive(false);
     if (isBot) return;
+    // The interface's ammunition button of this player, when the template names none.
+    if (GameObject* canvas = AmmoBuyObj ? nullptr : world().Find("Canvas"))
+        AmmoBuyObj = UniScrs::FindObject(canvas, "AmmoBuyBt" + std::to_string(n));
     if (KeyboardPlay()) {
         BarricadeAcceptObj = UniScrs::Child(JoystickChild(kDesktopPanel), {kDesktopConfirm});
         SetActive(BarricadeAcceptObj.get(), false);
@@ -120,10 +124,14 @@ void HeroScr::ApplyStartSpells() {
 }
 
 void HeroScr::Update() {
-    // A player number outside 1..4 has no build button to press.
+    // A player number outside 1..4 has no build or cancel button to press.
     if (!isBot && !HeroBuildButton.empty() && Input::GetButtonDown(HeroBuildButton) &&
         transform().childCount() > 1)
         ConstructOk();
+    if (!isBot && !cancelButton_.empty() && Input::GetButtonDown(cancelButton_) && CarriesPreview()) {
+        if (_GeneralScr) _GeneralScr->Click();
+        ConstructCancel();
+    }
     BoundMagazine();
     ShowAmmoLabel();
     CollectDropBoxes();
@@ -360,6 +368,7 @@ HOLDOUT_REFLECT(HeroScr) {
         .Op("ZombieHit", &HeroScr::ZombieHit)
         .Op("ReturnColor", &HeroScr::ReturnColor)
         .Op("ConstructOk", &HeroScr::ConstructOk)
+        .Op("ConstructCancel", &HeroScr::ConstructCancel)
         .Op("Shoot", &HeroScr::Shoot)
         .Op("ShootCheck", &HeroScr::ShootCheck)
         .Op("ShootStart", &HeroScr::ShootStart)

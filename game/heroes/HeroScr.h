@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/shell/HeroBase.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class CameraMove;
 class GameManagerScr;
 class GeneralScr;
 class HpInObjectScr;
+class PreviewOwner;
 
 // One hero on the field: steering from its joystick (or its partner logic), facing and walking,
 // the slow-down near zombies, knockback, the map bounds and the pull back into view, sight and
@@ -65,6 +67,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ConstructObjects;
     engine::Ref<engine::GameObject> ConstructObject;
     std::vector<engine::Ref<engine::GameObject>> ItemsToCreate;
+    // The shop panel or construction window the preview carried was bought or picked from; none
+    // for a drop box's.
+    engine::Ref<PreviewOwner> ConstructOwner;
 
     engine::Ref<GameManagerScr> _GameManagerScr;
     std::vector<engine::Ref<engine::GameObject>> DopObjects;
@@ -85,6 +90,8 @@ public:
     bool Reloading = false;
     int FakeWeapon = 1;
     bool isMig = false;
+    // The packet of this hero's news for the other device.
+    BluetoothWritePackage WritePackage{10};
 
     void Start() override;
     void Update() override;
@@ -93,9 +100,13 @@ public:
     void ZombieHit();
     void ReturnColor();
 
-    // Construction (HeroConstruction.cpp).
+    // Construction (HeroConstruction.cpp). A preview found in a drop box has no owner; one bought
+    // in a shop or picked in the construction window is settled with its owner by whichever
+    // control confirms or drops it, and when it expires.
     void SetConstruct(int Index);
+    void SetConstructFor(int Index, PreviewOwner& owner);
     void ConstructOk();
+    void ConstructCancel();
     // A preview hangs on the hero and has not been confirmed or expired yet.
     bool CarriesPreview() const;
 
@@ -116,6 +127,10 @@ public:
     void CollectDropBoxes();
 
 private:
+    // --- construction
+    void StartPreview(int index, PreviewOwner* owner);
+    void SettlePreview(engine::GameObject* built);
+
     // --- set-up
     void BindControls();
     void ApplyStartSpells();
@@ -152,6 +167,9 @@ private:
     bool KeyboardPlay() const;
     engine::GameObject* JoystickChild(int index) const;
     engine::GameObject* OverheadChild(int index) const;
+
+    // The input button that drops the preview carried ("Cancel" + player number).
+    std::string cancelButton_;
 };
 
 } // namespace holdout

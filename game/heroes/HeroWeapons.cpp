@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/heroes/AmmoOffer.h"
 #include "game/heroes/BulletScr.h"
 #include "game/heroes/CameraMove.h"
 #include "game/heroes/HeroScr.h"
@@ -266,6 +267,13 @@ void HeroScr::ShowAmmoBuyButton() {
         AmmoBuyObj->SetActive(true);
     if (AmmoBuyObj->activeSelf() && (w == kRevolver || WeaponAmmo[w - 1] >= WeaponMaxAmmo[w - 1]))
         AmmoBuyObj->SetActive(false);
+    if (!AmmoBuyObj->activeSelf() || w == kRevolver) return;
+    if (auto* offer = AmmoBuyObj->GetComponent<AmmoOffer>()) {
+        const size_t pack = static_cast<size_t>(w - 2);
+        if (pack < AddAmmoVals.size()) offer->AmmoToBuy = AddAmmoVals[pack];
+        if (pack < AmmoCost.size()) offer->Cost = static_cast<float>(AmmoCost[pack]);
+        offer->BuyIndex = w - 1;
+    }
 }
 
 } // namespace holdout

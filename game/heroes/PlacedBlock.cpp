@@ -84,15 +84,17 @@ void PlacedBlock::StartMig() {
 }
 
 // A preview confirmed or cancelled in this frame is gone already, though its object stays until
-// the end of the frame.
+// the end of the frame. One that expires is dropped as a cancel is, so its shop price comes back.
 void PlacedBlock::SelfDestroy() {
     if (gameObject().destroyQueued()) return;
     if (_GeneralScr) _GeneralScr->PlaySound(SoundList::Break);
-    if (HeroScr* hero = Carrier())
-        if (hero->BarricadeAcceptObj) hero->BarricadeAcceptObj->SetActive(false);
     const engine::Vec3 p = transform().position();
     CreatePuff(_GeneralScr.get(), {p.x - 30, p.y + 50, p.z});
-    world().Destroy(&gameObject());
+    HeroScr* hero = Carrier();
+    if (hero && hero->ConstructObject.get() == &gameObject())
+        hero->ConstructCancel();
+    else
+        world().Destroy(&gameObject());
 }
 
 } // namespace holdout

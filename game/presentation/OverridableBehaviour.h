@@ -32,9 +32,14 @@ public:
     }
 };
 
-template <class Self> class ScheduledBehaviour : public OverridableBehaviour {
+// Base may be a class between OverridableBehaviour and Self that several scheduled behaviours share.
+template <class Self, class Base = OverridableBehaviour> class ScheduledBehaviour : public Base {
+    static_assert(std::is_base_of_v<OverridableBehaviour, Base>);
+
 public:
-    Overrides overrides() const override { return OverridesOf<Self>(); }
+    OverridableBehaviour::Overrides overrides() const override {
+        return OverridableBehaviour::OverridesOf<Self>();
+    }
 };
 
 } // namespace holdout

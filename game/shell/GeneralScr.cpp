@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/platform/net/TransportSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
@@ -204,6 +206,7 @@ void GeneralScr::Update() {
         if (IsReward) ReviveHeroes();
         PauseOnRequest();
     }
+    if (IsLevelSelection(scene) && isMultiplayer) KeepTwoDeviceLevelSelection();
     HoldLevelWhilePaused();
     ChooseMusic();
 }
@@ -220,6 +223,17 @@ void GeneralScr::HoldLevelWhilePaused() {
         world().HoldLevelClock(kPauseHold);
     else
         world().ReleaseLevelClock(kPauseHold);
+}
+
+void GeneralScr::KeepTwoDeviceLevelSelection() {
+    if (PlayBt && PlayBt->activeInHierarchy())
+        if (auto* button = PlayBt->GetComponent<engine::Button>()) {
+            const bool unlocked = LevelIndex >= 0 && LevelIndex < static_cast<int>(LevelsArray.size()) &&
+                                  LevelsArray[static_cast<size_t>(LevelIndex)] == 1;
+            button->interactable = unlocked || LevelIndex == 0;
+        }
+    if (PlayerLeftObj && engine::Application::Get().gameServicesSignedIn() && !world().FindWithTag("Loader"))
+        UniScrs::CreateUIObject(*PlayerLeftObj, {0, 0, 0}, 0, {0, 0, 0});
 }
 
 void GeneralScr::PayAdvertDiamonds() {
@@ -385,6 +399,20 @@ WaveManagerBase* GeneralScr::LevelWaveManager() const {
 void GeneralScr::GameExit() {
     Click();
     engine::Application::Get().Quit();
+}
+
+// Hosting and joining go on by name a moment later, in the two-device part of the game; without a
+// transport that can connect there is nobody to host for or to join, so nothing changes.
+void GeneralScr::CreateServer() {
+    if (CanConnect()) Invoke("initServer", 0);
+}
+
+void GeneralScr::CreateClient() {
+    if (CanConnect()) Invoke("showDevices", 0);
+}
+
+bool GeneralScr::CanConnect() const {
+    return world().RequireSystem<engine::TransportSystem>().transport().available();
 }
 
 uint16_t GeneralScr::GetID() {

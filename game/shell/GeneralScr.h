@@ -13,6 +13,8 @@
 #include "game/shell/IniParser2.h"
 #include "game/shell/PointGrid.h"
 #include "game/shell/WaveManagerBase.h"
+#include "game/toolkit/BluetoothReadPackage.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 
 #include <cstdint>
 #include <memory>
@@ -107,6 +109,10 @@ public:
     bool isServer = false;
     engine::Ref<engine::GameObject> PlayerLeftObj;
     std::vector<engine::Ref<engine::GameObject>> ZombiesB;
+    BluetoothWritePackage WritePackage{2048};
+    BluetoothReadPackage ReadPackage;
+    BluetoothWritePackage WriteMiniPackage{64};
+    BluetoothReadPackage ReadMiniPackage;
 
     void Awake() override;
     void Start() override;
@@ -148,10 +154,10 @@ public:
     bool IsKeyboardPlay() const;
     void SetPlayersNumber(const std::string& numb);
     void LogText(const std::string&) {}
-    // The Bluetooth transport is a plug-in that is not part of this build, so the two-device entry
-    // points have nothing to start or stop.
-    void CreateServer() {}
-    void CreateClient() {}
+    // Hosting and joining a two-device game.
+    void CreateServer();
+    void CreateClient();
+    // The transport switches itself on and off as it is used.
     void BluetoothOn() {}
     void BluetoothOff() {}
 
@@ -175,6 +181,11 @@ private:
     // A rewarded advert paid out on level selection: five diamonds.
     void PayAdvertDiamonds();
     void PrepareLevelSelection();
+    // Level selection in two-device play: the play button follows the chosen level's lock, and a
+    // signed-in player is shown the window of the game services' player.
+    void KeepTwoDeviceLevelSelection();
+    // Whether the program has a transport that can connect to another device.
+    bool CanConnect() const;
     void ChooseMusic();
     // Escape or a gamepad's Start opens the pause window over a level that shows no window; the
     // pause window's own keys close it again.

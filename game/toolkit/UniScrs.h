@@ -173,6 +173,25 @@ public:
     static void SaveBinary(const std::vector<uint8_t>& bytes, const std::string& filename);
     static void LoadBinary(std::vector<uint8_t>& bytes, const std::string& filename);
 
+    // --- byte arrays (UniScrsBytes.cpp): the same layout as the packet codec, 16-bit values low
+    // byte first. The two reads of too short an array return 0 and leave it as it is.
+    static std::vector<uint8_t> ArraysSum(const std::vector<uint8_t>& arr1, const std::vector<uint8_t>& arr2);
+    static void ArrayAddByte(std::vector<uint8_t>& arr1, uint8_t _byte);
+    static void ArrayAddUShort(std::vector<uint8_t>& arr1, uint16_t _ushort);
+    static void ArrayAddArray(std::vector<uint8_t>& arr1, const std::vector<uint8_t>& arr2);
+    static uint8_t ArrayReadByte(std::vector<uint8_t>& arr1);
+    static uint16_t ArrayReadUShort(std::vector<uint8_t>& arr1);
+    // Only the low byte of Number is looked at.
+    static bool isNumberContainsByte(uint16_t Number, uint8_t ByteContains);
+    static uint16_t UShortIncreaseConflict(uint16_t Number, uint8_t ByteContains);
+    // Element i sets bit (length - 1 - i): for eight elements element 0 is the most significant
+    // bit. Bits beyond 7 are lost.
+    static uint8_t ConvertBoolArrayToByte(const std::vector<bool>& source);
+    // Eight elements, the most significant bit first.
+    static std::vector<bool> ConvertByteToBoolArray(uint8_t b);
+    // The first eight elements, element 0 in the least significant bit.
+    static uint8_t ConvertToByte(const std::vector<bool>& bits);
+
     // --- skeletal animation (UniScrsAnimation.cpp), on the SkeletonAnimation of `obj` itself.
     // An object without a skeleton animation, or a missing one (except for the two flip
     // operations), throws engine::MissingReferenceError, which stops the calling operation.

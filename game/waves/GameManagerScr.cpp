@@ -54,6 +54,7 @@ HOLDOUT_REFLECT(GameManagerScr) {
     type.Op("CheckHeroes", &GameManagerScr::CheckHeroes);
     type.Op("DropBoxEvent", &GameManagerScr::DropBoxEvent);
     type.Op("SendToClient", &GameManagerScr::SendToClient);
+    type.Op("ClientWin", &GameManagerScr::ClientWin);
 }
 
 namespace {
@@ -271,18 +272,29 @@ void GameManagerScr::PlayTune(int sound) {
 }
 
 void GameManagerScr::Victory() {
+    Win(1, true);
+}
+
+// A two-device client's victory pays the kills by the level's factor, as a failure does, and its
+// window names no factor.
+void GameManagerScr::ClientWin() {
+    Win((_GeneralScr ? _GeneralScr->LevelIndex : 0) + 1, false);
+}
+
+void GameManagerScr::Win(int factor, bool showsLevel) {
     if (isWin || isDef) return;
     PlayTune(SoundList::WinTune);
     ShowResult(kVictoryText);
     isWin = true;
     int level = _GeneralScr ? _GeneralScr->LevelIndex : 0;
     AlmazesCollected = static_cast<float>(KilledZombies / kKillsPerDiamond);
-    int reward = KilledZombies / kKillsPerDiamond + kWinBonus;
+    int reward = KilledZombies / kKillsPerDiamond * factor + kWinBonus;
     if (WinObj) {
         WinCreatedObj = UniScrs::CreateUIObject(*WinObj, {0, 0, 0}, 0, {0, 0, 0});
         CountUpTo(Listed(WinCreatedObj.get(), 0), static_cast<float>(KilledZombies));
         CountUpTo(Listed(WinCreatedObj.get(), 1), static_cast<float>(reward));
-        SetLabel(UniScrs::Child(WinCreatedObj.get(), {5, 1}), "= " + std::to_string(level + 1));
+        if (showsLevel)
+            SetLabel(UniScrs::Child(WinCreatedObj.get(), {5, 1}), "= " + std::to_string(level + 1));
     }
     PayAlmazes(reward);
 }

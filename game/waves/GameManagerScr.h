@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/shell/IniParser2.h"
 #include "game/shell/WaveManagerBase.h"
+#include "game/toolkit/BluetoothWritePackage.h"
 #include "game/waves/DropboxStruct.h"
 #include "game/waves/SpawnPointScr.h"
 
@@ -62,6 +63,10 @@ public:
     void CheckHeroes();
     void DropBoxEvent();
     void SendToClient();
+    void ClientWin();
+
+    // The packet of the wave news; nothing writes it on one device.
+    BluetoothWritePackage WritePackage{9};
 
 private:
     bool ReadWaves();
@@ -69,6 +74,8 @@ private:
     int UsedSpawnPoints(int wave) const;
     int SumOfZombiesNow(int wave) const;
     void Victory();
+    // Victory's window and reward: the kills pay by `factor`, plus the win bonus.
+    void Win(int factor, bool showsLevel);
     void Failure();
     void PayAlmazes(int reward);
     void PlayTune(int sound);

@@ -151,6 +151,37 @@ TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
     EXPECT_TRUE(partnerLogic(heroes["Hero3Obj"]));
 }
 
+// The autopilot spends player 1's money through the shop's buttons as the level goes: weapons,
+// and something built from the panel; the purse never goes below zero, and the same seed plays the
+// same level.
+TEST_F(Sim, TheAutopilotShopsWithPlayerOnesMoneyTheSameWayForASeed) {
+    std::string lines[2];
+    for (int run = 0; run < 2; ++run) {
+        fs::remove(dir / "store.json");
+        fs::path dump = dir / ("shop" + std::to_string(run) + ".json");
+        RunResult r =
+            Holdout("sim --scene Game_level1 --players 1 --autopilot --waves --seconds 900 --seed 1 --dump " +
+                    dump.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        lines[run] = r.output;
+        EXPECT_NE(r.output.find("result: victory"), std::string::npos) << r.output;
+        const engine::Json state = ReadJson(dump);
+        for (auto& object : state["objects"])
+            for (auto& component : object["components"]) {
+                const engine::Json& fields = component["fields"];
+                if (component["type"] == "GeneralScr") {
+                    EXPECT_GE(fields["Money"].get<float>(), 0);
+                    EXPECT_EQ(fields["BuyArray"][0], 1) << "the Uzi was bought";
+                    EXPECT_EQ(fields["BuyArray"][1], 1) << "and the Drobovik";
+                }
+                if (component["type"] == "ShopScr" && fields["PlayerNumber"] == 1) {
+                    EXPECT_FALSE(fields["CreatedBar"].is_null()) << "the panel built something";
+                }
+            }
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
 namespace {
 
 // Each start of the program counts itself on disk, whatever else the run writes or not, so the

@@ -73,6 +73,7 @@ private:
         app.SetPlatform(engine::PlatformKind::Headless);
         app.ClearQuitRequest();
         app.ClearFatalLevelError();
+        app.SetGameServicesSignedIn(false);
     }
 };
 

@@ -75,6 +75,40 @@ TEST_F(Axes, BuildButtonsGoDownAreHeldAndGoUpOverFrames) {
     }
 }
 
+// Every player button is its name and the player's number; a gamepad's trigger counts as pressed
+// past half-way, and one key may serve two buttons (the shop's offers and the construction
+// window's entries).
+TEST_F(Axes, EachPlayerButtonAnswersToItsKeysAndToTheGamepad) {
+    struct Case {
+        const char* button;
+        std::function<void(bool)> press;
+    };
+    backend->ConnectGamepad(0);
+    backend->gamepad(0)->axes[pad::LeftTrigger] = -1;
+    const Case cases[] = {
+        {"Shop1", [&](bool on) { backend->SetKey(key::Letter('Q'), on); }},
+        {"BuyWeapon1", [&](bool on) { backend->SetKey(key::Digit(1), on); }},
+        {"FirstEntry1", [&](bool on) { backend->SetKey(key::Digit(1), on); }},
+        {"BuyFactory2", [&](bool on) { backend->SetKey(key::PageDown, on); }},
+        {"Cancel3", [&](bool on) { backend->SetKey(key::Letter('U'), on); }},
+        {"Shop1", [&](bool on) { backend->gamepad(0)->buttons[pad::Y] = on; }},
+        {"Construct1", [&](bool on) { backend->gamepad(0)->axes[pad::LeftTrigger] = on ? 0.8f : -1.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        c.press(true);
+        Frame();
+        EXPECT_TRUE(input.GetButtonDown(c.button));
+        c.press(false);
+        Frame();
+        EXPECT_TRUE(input.GetButtonUp(c.button));
+        EXPECT_FALSE(input.GetButton(c.button));
+    }
+    backend->gamepad(0)->axes[pad::LeftTrigger] = -0.2f;
+    Frame();
+    EXPECT_FALSE(input.GetButton("Construct1")) << "a trigger barely pulled";
+}
+
 TEST_F(Axes, TheStateHoldsForTheWholeFrame) {
     backend->SetKey(key::Letter('E'), true);
     Frame();

@@ -44,10 +44,35 @@ TEST_F(Controls, AFileRemapsOnlyWhatItNames) {
     EXPECT_TRUE(input.pauseRequested());
 
     const engine::ControlMap& m = input.controls();
-    EXPECT_EQ(m.padBuild, (std::vector<int>{pad::X, pad::RightBumper}));
+    EXPECT_EQ(m.PadButtons(engine::PlayerButton::Build), (std::vector<int>{pad::X, pad::RightBumper}));
     EXPECT_EQ(m.padPause, (std::vector<int>{pad::Start, pad::Back}));
     EXPECT_FLOAT_EQ(m.padDeadZone, 0.5f);
-    EXPECT_EQ(m.players[1].build, (std::vector<int>{key::Enter})) << "player 2 untouched";
+    EXPECT_EQ(m.players[1][engine::PlayerButton::Build], (std::vector<int>{key::Enter}))
+        << "player 2 untouched";
+}
+
+TEST_F(Controls, TheShopAndConstructionButtonsAreRemappedLikeTheBuildKey) {
+    input.LoadControls(Write(R"({
+        "players": [ { "shop": "F1", "firstEntry": ["Z", "Keypad1"] }, { "buyAmmo": "RightControl" } ],
+        "gamepad": { "buyFactory": "LeftTrigger", "construct": "RightThumb" }
+    })"));
+    using B = engine::PlayerButton;
+    const engine::ControlMap& m = input.controls();
+    const engine::ControlMap defaults = engine::ControlMap::Defaults();
+    EXPECT_EQ(m.players[0][B::Shop], std::vector<int>{key::F1});
+    EXPECT_EQ(m.players[0][B::FirstEntry], (std::vector<int>{key::Letter('Z'), key::Keypad(1)}));
+    EXPECT_EQ(m.players[0][B::BuyWeapon], defaults.players[0][B::BuyWeapon]) << "left out, kept";
+    EXPECT_EQ(m.players[1][B::BuyAmmo], std::vector<int>{key::RightControl});
+    EXPECT_EQ(m.PadButtons(B::BuyFactory), std::vector<int>{pad::LeftTriggerButton});
+    EXPECT_EQ(m.PadButtons(B::Construct), std::vector<int>{pad::RightThumb});
+    EXPECT_EQ(m.PadButtons(B::Cancel), std::vector<int>{pad::B});
+    backend->SetKey(key::Letter('Z'), true);
+    Frame();
+    EXPECT_TRUE(input.GetButtonDown("FirstEntry1"));
+
+    engine::ControlsFile::Result r = engine::ControlsFile::Load(Write(R"({"gamepad": {"shop": "Trigger"}})"));
+    ASSERT_TRUE(r.error);
+    EXPECT_NE(r.error->find("gamepad.shop: unknown button name \"Trigger\""), std::string::npos) << *r.error;
 }
 
 TEST_F(Controls, KeyNamesIgnoreCaseAndRoundTrip) {
@@ -58,6 +83,7 @@ TEST_F(Controls, KeyNamesIgnoreCaseAndRoundTrip) {
     }
     EXPECT_EQ(engine::KeyFromName("keypad0"), key::Keypad(0));
     EXPECT_EQ(engine::GamepadButtonFromName("start"), pad::Start);
+    EXPECT_EQ(engine::GamepadButtonFromName("RightTrigger"), pad::RightTriggerButton);
 }
 
 TEST_F(Controls, ADamagedFileIsReportedAndTheDefaultsApply) {
@@ -99,7 +125,7 @@ TEST_F(Controls, ADamagedFileIsReportedAndTheDefaultsApply) {
 TEST_F(Controls, NoFileMeansTheDefaultsWithoutComplaint) {
     engine::ControlsFile::Result r = engine::ControlsFile::Load(dir / "absent.json");
     EXPECT_FALSE(r.error);
-    EXPECT_EQ(r.map.players[3].build, (std::vector<int>{key::Keypad(0)}));
+    EXPECT_EQ(r.map.players[3][engine::PlayerButton::Build], (std::vector<int>{key::Keypad(0)}));
     EXPECT_EQ(engine::ControlsFile::DefaultPath().filename(), "controls.json");
 }
 
@@ -111,7 +137,7 @@ TEST_F(Controls, ASavedMapReadsBackWhole) {
     engine::ControlMap map = engine::ControlMap::Defaults();
     map.players[1].left = {key::Letter('Q'), key::Keypad(7)};
     map.pauseKeys = {key::Letter('P')};
-    map.padBuild = {pad::X};
+    map.PadButtons(engine::PlayerButton::Build) = {pad::X};
     map.padDeadZone = 0.25f;
     const auto file = dir / "saved" / "controls.json";
     ASSERT_FALSE(engine::ControlsFile::Save(file, map));
@@ -120,10 +146,10 @@ TEST_F(Controls, ASavedMapReadsBackWhole) {
     for (int p = 0; p < engine::ControlMap::kPlayers; ++p) {
         EXPECT_EQ(r.map.players[p].left, map.players[p].left) << p;
         EXPECT_EQ(r.map.players[p].down, map.players[p].down) << p;
-        EXPECT_EQ(r.map.players[p].build, map.players[p].build) << p;
+        EXPECT_EQ(r.map.players[p].buttons, map.players[p].buttons) << p;
     }
     EXPECT_EQ(r.map.pauseKeys, map.pauseKeys);
-    EXPECT_EQ(r.map.padBuild, map.padBuild);
+    EXPECT_EQ(r.map.padButtons, map.padButtons);
     EXPECT_EQ(r.map.padPause, map.padPause);
     EXPECT_FLOAT_EQ(r.map.padDeadZone, 0.25f);
 }

@@ -26,6 +26,13 @@ protected:
     }
     engine::AudioSystem& audio() { return world->RequireSystem<engine::AudioSystem>(); }
     engine::InputSystem& input() { return world->RequireSystem<engine::InputSystem>(); }
+    // A gamepad button held for a frame, then let go.
+    void Press(int button) {
+        backend->gamepad(0)->buttons[button] = 1;
+        Frames(1);
+        backend->gamepad(0)->buttons[button] = 0;
+        Frames(2);
+    }
     std::string ValueOf(const std::string& row) {
         return Object(row).transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text;
     }
@@ -84,7 +91,7 @@ TEST_F(Options, DamagedOrMissingChoicesReadAsTheirDefaults) {
     EXPECT_FALSE(store.HasKey("Almazes"));
 }
 
-TEST_F(Options, TheKeysOpenTheWindowFromTheMenuAndFromThePauseWindow) {
+TEST_F(Options, TheKeysAndTheGamepadOpenTheWindowFromTheMenuAndFromThePauseWindow) {
     StartRun();
     // Play, the four player tabs, then Options.
     for (int step = 0; step < 5; ++step) Tap(key::Letter('S'));
@@ -97,14 +104,16 @@ TEST_F(Options, TheKeysOpenTheWindowFromTheMenuAndFromThePauseWindow) {
     EXPECT_EQ(world->Find("WindowOptionsObj(Clone)"), nullptr);
     EXPECT_EQ(world->activeScene().name, "Main_level");
 
+    // In a level, from the pause window, with a gamepad: down twice to Options, A, then Start.
     Load("Menus_Game_level1");
     controller().Pause();
+    backend->ConnectGamepad(0);
     Frames(1);
-    Tap(key::Letter('S'));
-    Tap(key::Letter('S'));
-    Tap(key::Letter('E'));
+    Press(engine::pad::DpadDown);
+    Press(engine::pad::DpadDown);
+    Press(engine::pad::A);
     ASSERT_NE(world->Find("WindowOptionsObj(Clone)"), nullptr);
-    Tap(key::Escape);
+    Press(engine::pad::Start);
     EXPECT_EQ(world->Find("WindowOptionsObj(Clone)"), nullptr);
     EXPECT_NE(world->Find("WindowPauseObj(Clone)"), nullptr);
     EXPECT_TRUE(controller().isPaused);
@@ -135,10 +144,19 @@ TEST_F(Options, ARebindIsTakenFromTheNextKeyReachesTheGameAndIsWrittenToTheContr
     Tap(key::Letter('S'));
     EXPECT_EQ(input().controls().players[0].up, std::vector<int>{key::Letter('S')});
     EXPECT_EQ(input().controls().players[0].down, std::vector<int>{key::Letter('W')});
+    // The gamepad's bindings take the next gamepad button.
+    backend->ConnectGamepad(0);
+    Click("Bind_pad.build");
+    backend->gamepad(0)->buttons[engine::pad::X] = 1;
+    Frames(1);
+    backend->gamepad(0)->buttons[engine::pad::X] = 0;
+    Frames(2);
+    EXPECT_EQ(input().controls().PadButtons(engine::PlayerButton::Build), std::vector<int>{engine::pad::X});
+    EXPECT_EQ(ValueOf("Bind_pad.build"), "X");
     // Escape gives up the wait and changes nothing.
     Click("Bind_2.build");
     Tap(key::Escape);
-    EXPECT_EQ(input().controls().players[1].build, std::vector<int>{key::Enter});
+    EXPECT_EQ(input().controls().players[1][engine::PlayerButton::Build], std::vector<int>{key::Enter});
     EXPECT_NE(world->Find("WindowControlsObj(Clone)"), nullptr);
 
     Click("ResetBt");

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/ui/Image.h"
+#include "game/economy/LevelsBtScr.h"
 #include "game/economy/OkSpellBtScr.h"
 #include "game/economy/SpellScr.h"
 #include "game/economy/WeaponUpgrBuyScr.h"
@@ -87,26 +88,42 @@ TEST_F(UpgradesAndSpells, ThePriceGrowsByTheFactorOfTheFirstPriceCutToWholeDiamo
                 << c.startCost << " x " << c.costKoef << " at level " << level;
 }
 
+// The packaged Revolver row (25, then 35) and a row left at the defaults (20, then 24).
 TEST_F(UpgradesAndSpells, TheExactPriceBuysTheFirstUpgradeAndTheNextOneShowsRed) {
-    OpenUpgrades(kRevolverFirstPrice);
-    EXPECT_EQ(RowPrice(1).text, "25");
-    EXPECT_EQ(RowPrice(1).color, kWhite);
-    EXPECT_TRUE(BuyButton(1)->GetComponent<engine::Button>()->interactable);
-    EXPECT_EQ(StarsOn(1), 0);
-    EXPECT_EQ(TextOf("UpgradesAlmazTx"), "25");
+    struct Case {
+        bool defaults;
+        int first, second;
+    };
+    for (const Case c : {Case{false, 25, 35}, Case{true, 20, 24}}) {
+        SCOPED_TRACE(c.defaults ? "defaults" : "packaged");
+        engine::SettingsStore::Get().SetString("WeaponsLevelsArray", "0");
+        OpenUpgrades(c.first);
+        if (c.defaults) {
+            const WeaponUpgrScr unset;
+            Row(1).StartCost = unset.StartCost;
+            Row(1).CostKoef = unset.CostKoef;
+            Row(1).CheckLevel();
+            Row(1).CheckCost();
+        }
+        EXPECT_EQ(RowPrice(1).text, std::to_string(c.first));
+        EXPECT_EQ(RowPrice(1).color, kWhite);
+        EXPECT_TRUE(BuyButton(1)->GetComponent<engine::Button>()->interactable);
+        EXPECT_EQ(StarsOn(1), 0);
+        EXPECT_EQ(TextOf("UpgradesAlmazTx"), std::to_string(c.first));
 
-    Click("UpgradeBuyBt1");
-    EXPECT_EQ(controller().Almazes, 0);
-    EXPECT_EQ(controller().WeaponsLevelsArray[0], 1);
-    EXPECT_EQ(StarsOn(1), 1);
-    EXPECT_EQ(RowPrice(1).text, "35");
-    EXPECT_EQ(RowPrice(1).color, kRed);
-    EXPECT_FALSE(BuyButton(1)->GetComponent<engine::Button>()->interactable);
-    EXPECT_EQ(TextOf("UpgradesAlmazTx"), "0") << "the window's balance follows the purchase";
-    EXPECT_EQ(StoredAlmazes(), 0);
-    EXPECT_EQ(UniScrs::StoredIntArrayGet("WeaponsLevelsArray")[0], 1);
-    EXPECT_TRUE(world->RequireSystem<engine::AudioSystem>().IsPlayingAsSound(controller().Sounds[18]));
-    EXPECT_NE(world->Find("DiamondSparkle(Clone)"), nullptr);
+        Click("UpgradeBuyBt1");
+        EXPECT_EQ(controller().Almazes, 0);
+        EXPECT_EQ(controller().WeaponsLevelsArray[0], 1);
+        EXPECT_EQ(StarsOn(1), 1);
+        EXPECT_EQ(RowPrice(1).text, std::to_string(c.second));
+        EXPECT_EQ(RowPrice(1).color, kRed);
+        EXPECT_FALSE(BuyButton(1)->GetComponent<engine::Button>()->interactable);
+        EXPECT_EQ(TextOf("UpgradesAlmazTx"), "0") << "the window's balance follows the purchase";
+        EXPECT_EQ(StoredAlmazes(), 0);
+        EXPECT_EQ(UniScrs::StoredIntArrayGet("WeaponsLevelsArray")[0], 1);
+        EXPECT_TRUE(world->RequireSystem<engine::AudioSystem>().IsPlayingAsSound(controller().Sounds[18]));
+        EXPECT_NE(world->Find("DiamondSparkle(Clone)"), nullptr);
+    }
 }
 
 TEST_F(UpgradesAndSpells, TheFifthUpgradeFillsTheStarsAndPutsTheBuyButtonAway) {
@@ -335,6 +352,22 @@ TEST_F(UpgradesAndSpells, AGamepadOpensBothScreensBuysAndBackClosesThem) {
     EXPECT_EQ(controller().Almazes, 200 - 90 - 25);
     press(pad::Start);
     EXPECT_FALSE(Shown("WeaponsWindowObj(Clone)"));
+}
+
+// The second level is affordable before an upgrade and not after, as soon as the screen closes.
+TEST_F(UpgradesAndSpells, ClosingAScreenRedrawsTheLevelButtonForWhatIsLeft) {
+    OpenLevelSelection(0);
+    const int price = Object("LevelsBt").GetComponent<LevelsBtScr>()->LevelList.at(1).Cost;
+    controller().Almazes = price + kRevolverFirstPrice - 1;
+    Click("RightArrowBt");
+    ASSERT_EQ(controller().LevelIndex, 1);
+    EXPECT_TRUE(ButtonOf("LevelsBt").interactable);
+    Click("WeaponsBt");
+    Click("UpgradeBuyBt1");
+    Click("UpgradesCloseBt");
+    EXPECT_EQ(controller().Almazes, price - 1);
+    EXPECT_FALSE(ButtonOf("LevelsBt").interactable);
+    EXPECT_EQ(Object("PriceTx").GetComponent<engine::Text>()->color, kRed);
 }
 
 } // namespace

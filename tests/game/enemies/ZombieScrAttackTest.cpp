@@ -1,4 +1,5 @@
 #include "tests/game/enemies/ZombieField.h"
+#include "tests/support/TwoDeviceModes.h"
 
 #include <vector>
 
@@ -92,6 +93,23 @@ TEST_F(ZombieField, NoBlowLandsWhileThePauseWindowIsOpen) {
     Seconds(kOneBlow);
     EXPECT_EQ(hero(1).Hp, 100);
     EXPECT_EQ(hero(1).DmgPowerGet, Vec3{});
+}
+
+// In two-device play the other device plays on, so the pause window stops no zombie.
+TEST_F(ZombieField, InTwoDevicePlayThePauseStopsNoZombie) {
+    for (const test::TwoDeviceMode& m : test::kTwoDeviceModes) {
+        SCOPED_TRACE(m.name);
+        StartLevel("Zombie_Game_level");
+        m.Apply(controller());
+        hero(1).transform().SetPosition({300, -200, 0});
+        ZombieScr& zombie = PlaceZombie({0, -200, 0});
+        OpenPauseWindow();
+        Seconds(1);
+        EXPECT_EQ(zombie.transform().position().x > 0, m.isMultiplayer) << "it walks on";
+        hero(1).transform().SetPosition(zombie.transform().position() + Vec3{40, 0, 0});
+        Seconds(kOneBlow * 2);
+        EXPECT_EQ(hero(1).Hp < 100, m.isMultiplayer) << "and strikes";
+    }
 }
 
 // Types 8 and 18 burst with their own blow: the hero is struck, the zombie dies, pays, and

@@ -1,7 +1,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/data/TemplateStore.h"
 #include "game/waves/HeroLife.h"
 #include "tests/game/heroes/HeroWorld.h"
+#include "tests/support/TwoDeviceModes.h"
 
 #include <string>
 
@@ -127,6 +129,22 @@ TEST_F(HeroSetUp, ARewardedAdvertOnLevelSelectionPaysFiveDiamondsOnce) {
     EXPECT_EQ(engine::SettingsStore::Get().GetInt("Almazes", 0), 5);
     Frames(5);
     EXPECT_EQ(controller().Almazes, 5);
+}
+
+// A two-device client shows each hero in its own look (newScin); elsewhere the template's stays.
+TEST_F(HeroSetUp, OnATwoDeviceClientAHeroWearsItsOwnLook) {
+    for (const test::TwoDeviceMode& m : test::kTwoDeviceModes) {
+        SCOPED_TRACE(m.name);
+        engine::TemplateStore::Get().Load("Hero1Obj").GetComponent<HeroScr>()->newScin =
+            engine::AssetRegistry::Get().LoadAs<engine::SkeletonData>("Hero3");
+        Start("HeroMenu");
+        m.Apply(controller());
+        controller().PlayersCount = 1;
+        world->LoadScene("HeroSetUp_Game_level");
+        Frames(2);
+        auto* figure = world->Find("Hero1Obj")->GetComponent<engine::SkeletonAnimation>();
+        EXPECT_EQ(figure->skeletonData.name, m.client() ? "Hero3" : "Hero");
+    }
 }
 
 TEST_F(HeroSetUp, OnlyAHeroBehaviourMakesATaggedObjectALivingHero) {

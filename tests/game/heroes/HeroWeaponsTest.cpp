@@ -2,6 +2,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/heroes/CameraMove.h"
 #include "tests/game/heroes/HeroWorld.h"
+#include "tests/support/TwoDeviceModes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,6 +259,26 @@ TEST_F(HeroWeapons, WhilePausedNoShotIsFiredAndNoRoundSpentThoughAZombieIsInSigh
     world->Destroy(pause);
     Seconds(0.2f);
     EXPECT_EQ(hero().WeaponClipAmmo[0], 11) << "the first shot once the pause is over";
+}
+
+// In two-device play the other device plays on, so the pause window stops no hero: it steers and
+// fires as ever.
+TEST_F(HeroWeapons, InTwoDevicePlayThePauseStopsNoHero) {
+    for (const test::TwoDeviceMode& m : test::kTwoDeviceModes) {
+        SCOPED_TRACE(m.name);
+        Start();
+        m.Apply(controller());
+        world->CreateObject("WindowPauseObj(Clone)");
+        Frames(1);
+        const float x = position().x;
+        Stick(1, 0);
+        Frames(10);
+        EXPECT_EQ(position().x > x, m.isMultiplayer) << "steers";
+        Stick(0, 0);
+        Zombie(position().x + 200, position().y);
+        Seconds(1);
+        EXPECT_EQ(hero().WeaponClipAmmo[0] < 12, m.isMultiplayer) << "fires";
+    }
 }
 
 TEST_F(HeroWeapons, AZombieInSightIsShotAboutOncePerFireInterval) {

@@ -191,7 +191,7 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
         EXPECT_EQ(TextOf(Child(Child(keyboard, 2), 0)), Cap(keys.down.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 3), 0)), Cap(keys.right.at(0)));
         // The build caption is a language text with the key filled in.
-        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)), "Build  " + holdout::KeyLabel(keys.build.at(0)));
+        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)), "Build  " + holdout::KeyLabel(keys[engine::PlayerButton::Build].at(0)));
     }
 }
 

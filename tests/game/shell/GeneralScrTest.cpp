@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Reflection.h"
+#include "engine/data/TemplateStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/game/shell/ShellWorld.h"
+#include "tests/support/TwoDeviceModes.h"
 
 #include <cstdlib>
 
@@ -330,6 +332,74 @@ TEST(ControllerLanguage, ComesFromTheEnvironmentUnlessTheCommandLineChoosesIt) {
             << (k.lang ? k.lang : "-");
     }
     engine::Application::Get().SetLanguageOverride(std::nullopt);
+}
+
+TEST_F(Controller, WithoutATransportHostingAndJoiningLeaveEverythingAsItIs) {
+    StartRun();
+    engine::Log::ClearRecent();
+    for (const char* op : {"CreateServer", "CreateClient", "BluetoothOn", "BluetoothOff"})
+        controller().type()->CallOperation(controller(), op, nullptr);
+    Frames(3);
+    EXPECT_FALSE(controller().isMultiplayer);
+    EXPECT_FALSE(controller().isServer);
+    EXPECT_EQ(world->activeScene().name, "Main_level");
+    EXPECT_TRUE(engine::Log::Recent().empty()) << "and nothing is reported";
+}
+
+TEST_F(Controller, LeavingALevelGoesToTheMenuOnATwoDeviceClientAndToLevelSelectionOtherwise) {
+    for (const test::TwoDeviceMode& m : test::kTwoDeviceModes) {
+        for (bool server : {false, true}) {
+            StartRun();
+            m.Apply(controller());
+            if (server)
+                controller().LoadSceneClientServer();
+            else
+                controller().LoadSceneClient();
+            Frames(1);
+            EXPECT_EQ(world->activeScene().name, m.client() ? "Main_level" : "Levels_level") << m.name;
+        }
+    }
+}
+
+// In two-device play level selection keeps the play button to unlocked levels (the first one
+// always is) and shows a signed-in player the window of the game services' player, once.
+TEST_F(Controller, TwoDeviceLevelSelectionFollowsTheLockAndShowsTheSignedInPlayersWindowOnce) {
+    Write("templates/PlayerLeft.json", R"({"tag": "Loader", "components": [{"type": "RectTransform"}]})");
+    StartRun();
+    Load("Levels_level");
+    GeneralScr& c = controller();
+    GameObject* play = world->CreateObject("PlayBt", &world->Find("Canvas")->transform());
+    auto* button = play->AddComponent<engine::Button>();
+    c.PlayBt = play;
+    c.PlayerLeftObj = &engine::TemplateStore::Get().Load("PlayerLeft");
+    c.LevelsArray[2] = 0;
+    c.LevelsArray[3] = 1;
+    engine::Application::Get().SetGameServicesSignedIn(true);
+    c.LevelIndex = 2;
+    Frames(2);
+    EXPECT_TRUE(button->interactable) << "single-device play leaves the button to level selection";
+    EXPECT_EQ(world->CountWithTag("Loader"), 0u);
+
+    c.isMultiplayer = true;
+    struct Case {
+        int level;
+        bool playable;
+    } cases[] = {{2, false}, {3, true}, {0, true}, {12, false}};
+    for (const Case& k : cases) {
+        c.LevelIndex = k.level;
+        Frames(1);
+        EXPECT_EQ(button->interactable, k.playable) << "level " << k.level;
+    }
+    Frames(5);
+    EXPECT_EQ(world->CountWithTag("Loader"), 1u);
+    play->SetActive(false);
+    c.LevelIndex = 3;
+    Frames(1);
+    EXPECT_FALSE(button->interactable) << "a hidden button is left as it is";
+    for (GameObject* window : world->FindGameObjectsWithTag("Loader")) world->Destroy(window);
+    engine::Application::Get().SetGameServicesSignedIn(false);
+    Frames(3);
+    EXPECT_EQ(world->CountWithTag("Loader"), 0u) << "not signed in, no window";
 }
 
 TEST(ControllerReflection, OffersItsOperationsByName) {

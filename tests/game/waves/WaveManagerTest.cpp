@@ -6,6 +6,7 @@
 #include "game/toolkit/GetChilds.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/game/waves/WavesWorld.h"
+#include "tests/support/TwoDeviceModes.h"
 
 #include <cmath>
 #include <sstream>
@@ -131,6 +132,23 @@ TEST_F(WaveManager, VictoryPaysKillsOverThirtyPlusAHundredOnceWhateverTheLevel) 
         EXPECT_EQ(Label("LevelTx"), "= " + std::to_string(c.level + 1));
         world.reset();
     }
+}
+
+// The client's victory pays the kills by the level's factor and names no factor on its window.
+TEST_F(WaveManager, AClientsVictoryPaysKillsTimesTheLevelPlusAHundredOnce) {
+    engine::SettingsStore::Get().SetInt("Almazes", 7);
+    Start();
+    controller().LevelIndex = 2;
+    manager().KilledZombies = 65;
+    manager().ClientWin();
+    manager().ClientWin();
+    EXPECT_EQ(controller().Almazes, 7 + 2 * 3 + 100);
+    EXPECT_EQ(engine::SettingsStore::Get().GetInt("Almazes", -1), 7 + 106);
+    GameObject* window = world->Find("WavesWinObj(Clone)");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CounterTarget(Listed(window, 0)), 65.0f);
+    EXPECT_EQ(CounterTarget(Listed(window, 1)), 106.0f);
+    EXPECT_EQ(Label("LevelTx"), "") << "no factor shown";
 }
 
 TEST_F(WaveManager, FailureWithNoHeroPaysKillsTimesLevelPlusTheWaveWithSpellTen) {
@@ -269,6 +287,39 @@ TEST_F(WaveManager, MusicIsCalmInTheCountdownBattleInTheWaveAndTheWinTuneAfterTh
     Frames(2);
     EXPECT_TRUE(playing(26));
     EXPECT_FALSE(playing(0));
+}
+
+// A two-device client shows the other device's level: it reads no wave table and runs no wave,
+// and every second shows the wave and zombie labels from the fields the server's news fills in.
+TEST_F(WaveManager, ATwoDeviceClientRunsNoWavesAndShowsTheLabelsFromItsFields) {
+    for (const test::TwoDeviceMode& m : test::kTwoDeviceModes) {
+        SCOPED_TRACE(m.name);
+        world = std::make_unique<engine::World>();
+        world->SetSceneBuilder(&scenes);
+        ASSERT_FALSE(world->LoadSceneNow("Waves_Game_level"));
+        m.Apply(controller());
+        Seconds(2.5f);
+        if (!m.client()) {
+            EXPECT_EQ(manager().MaxWaves, 3);
+            EXPECT_EQ(manager().TimeToWave, 0) << "wave 1 runs";
+            EXPECT_EQ(Label("WaveTx"), "<color=yellow>Wave</color> 1");
+            continue;
+        }
+        EXPECT_EQ(manager().MaxWaves, 0);
+        EXPECT_EQ(world->CountWithTag("Zombies"), 0u);
+        EXPECT_FALSE(manager().IsInvoking("StartWave"));
+        manager().TimeToWave = 0;
+        manager().CurrentWave = 2;
+        manager().SumZombies = 5;
+        manager().MaxSumZombies = 9;
+        Seconds(1);
+        EXPECT_EQ(Label("WaveTx"), "<color=yellow>Wave</color> 2");
+        EXPECT_EQ(Label("ZombiesTx"), "5/9");
+        manager().TimeToWave = 7;
+        Seconds(1);
+        EXPECT_EQ(Label("WaveTx"), "7");
+        EXPECT_EQ(Label("ZombiesTx"), "");
+    }
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "game/twodevice/CheckBtIsClient.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "game/shell/GeneralScr.h"
+
+namespace holdout {
+
+HOLDOUT_REFLECT(CheckBtIsClient) {}
+
+void CheckBtIsClient::Start() {
+    engine::GameObject* general = world().Find("GeneralObj");
+    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    if (controller && controller->IsTwoDeviceClient()) gameObject().SetActive(false);
+}
+
+} // namespace holdout

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace holdout {
+
+class GBtScr;
+class GeneralScr;
+
+// The waiting screen: once the other device is connected, level selection follows.
+class WaitToConnectScr : public engine::Behaviour {
+public:
+    engine::Ref<GBtScr> _GBtScr;
+    engine::Ref<GeneralScr> _GeneralScr;
+
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace holdout

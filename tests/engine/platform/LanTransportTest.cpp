@@ -1,0 +1,103 @@
+#include "engine/platform/enet/LanTransport.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Everything one side of the link was told.
+struct Heard final : TransportListener {
+    std::vector<std::pair<std::string, std::string>> found;
+    int connected = 0, failed = 0, lost = 0;
+    std::vector<std::vector<uint8_t>> packets;
+    void DeviceFound(const std::string& name, const std::string& address) override {
+        found.emplace_back(name, address);
+    }
+    void Connected(const std::string&) override { ++connected; }
+    void ConnectFailed(const std::string&) override { ++failed; }
+    void Disconnected(const std::string&) override { ++lost; }
+    void Received(std::span<const uint8_t> packet) override {
+        packets.emplace_back(packet.begin(), packet.end());
+    }
+    void Debug(const std::string&) override {}
+};
+
+class LanLink : public ::testing::Test {
+protected:
+    // Both sides polled, as two running games would, until `done` or `seconds` have passed.
+    bool PollUntil(const std::function<bool()>& done, double seconds = 3) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            host->Poll(hostHeard);
+            guest->Poll(guestHeard);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    LanOptions Options(uint16_t port, const char* name) {
+        LanOptions o;
+        o.port = port;
+        o.bindAddress = "127.0.0.1";
+        o.name = name;
+        o.timeoutMs = 1500;
+        return o;
+    }
+
+    std::unique_ptr<Transport> host = OpenLanTransport(Options(47361, "Den's game"));
+    std::unique_ptr<Transport> guest = OpenLanTransport(Options(47361, "Ann's game"));
+    Heard hostHeard, guestHeard;
+};
+
+TEST_F(LanLink, ASearchFindsTheHostAndTheGuestJoinsAndTalks) {
+    ASSERT_TRUE(host->available());
+    host->Host("service-a");
+    guest->Find("service-a");
+    ASSERT_TRUE(PollUntil([&] { return !guestHeard.found.empty(); }));
+    EXPECT_EQ(guestHeard.found[0].first, "Den's game");
+    EXPECT_EQ(guestHeard.found[0].second, "127.0.0.1:47361");
+
+    guest->Connect(guestHeard.found[0].first, guestHeard.found[0].second);
+    ASSERT_TRUE(PollUntil([&] { return hostHeard.connected == 1 && guestHeard.connected == 1; }));
+    const std::vector<uint8_t> reliable{1, 2, 3}, state{9, 9};
+    guest->Send(reliable, Delivery::Reliable);
+    host->Send(state, Delivery::Unreliable);
+    ASSERT_TRUE(PollUntil([&] { return !hostHeard.packets.empty() && !guestHeard.packets.empty(); }));
+    EXPECT_EQ(hostHeard.packets[0], reliable);
+    EXPECT_EQ(guestHeard.packets[0], state);
+
+    guest->Disconnect();
+    EXPECT_TRUE(PollUntil([&] { return hostHeard.lost == 1; })) << "the host hears the guest leave";
+    EXPECT_EQ(guestHeard.lost, 1);
+}
+
+TEST_F(LanLink, AVanishedHostIsNoticedWithinTheTimeout) {
+    host->Host("service-a");
+    guest->Connect("Den's game", "127.0.0.1:47361");
+    ASSERT_TRUE(PollUntil([&] { return guestHeard.connected == 1; }));
+    host.reset(); // gone without a word
+    host = OpenLanTransport(Options(47371, "other"));
+    EXPECT_TRUE(PollUntil([&] { return guestHeard.lost == 1; }, 5));
+}
+
+TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
+    guest->Connect("nobody", "not an address:x");
+    guest->Poll(guestHeard);
+    EXPECT_EQ(guestHeard.failed, 1);
+    guest->Connect("nobody", "127.0.0.1:47391");
+    EXPECT_TRUE(PollUntil([&] { return guestHeard.failed == 2; }, 7));
+    EXPECT_EQ(guestHeard.connected, 0);
+}
+
+TEST_F(LanLink, AnotherServiceIsNotFound) {
+    host->Host("service-a");
+    guest->Find("service-b");
+    EXPECT_FALSE(PollUntil([&] { return !guestHeard.found.empty(); }, 0.5));
+}
+
+} // namespace
+} // namespace engine
