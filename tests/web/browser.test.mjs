@@ -326,7 +326,7 @@ describe('the web page', () => {
     await context.close();
   });
 
-  test('keeps the stored progress in the browser: read back after a reload, every save written back at once', async () => {
+  test('keeps the stored progress in the browser: a purchase with diamonds survives a reload', async () => {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     // Progress an earlier visit left in the browser's storage, as the page keeps it (the web
@@ -344,7 +344,7 @@ describe('the web page', () => {
       files.put({ timestamp: now, mode: 0o40755 }, '/userdata/holdout');
       files.put({ timestamp: now, mode: 0o100644, contents: new TextEncoder().encode(text) }, '/userdata/holdout/settings.json');
       await new Promise((done) => (files.transaction.oncomplete = done));
-    }, JSON.stringify({ Almazes: 120, LevelsArray: '1', CountRuns: 3 }));
+    }, JSON.stringify({ Almazes: 120, CountRuns: 3 }));
     const problems = [];
     page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
     page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
@@ -353,20 +353,26 @@ describe('the web page', () => {
     const first = await state(page);
     assert.equal(fields(object(first, 'GeneralObj'), 'GeneralScr').Almazes, 120, 'the stored diamonds');
     assert.equal(object(first, 'Canvas/RateUsWindow').activeInHierarchy, false, 'no rate-us window on the third run in a page');
-    // A choice made in the options window is saved, and the save reaches the browser's storage.
-    await click(page, 'Canvas/OptionsBt');
-    await waitForObject(page, 'OptionsPanel/FpsBt');
+    // A spell bought for 50 diamonds on the level list: the purchase is saved, and the save reaches
+    // the browser's storage at once.
+    await click(page, 'Canvas/PlayBt');
+    await waitForScene(page, 'Levels_level');
+    await framesLater(page, 2);
+    await click(page, 'Canvas/SpellsBt');
+    await waitForObject(page, 'Spell2Bt');
+    await click(page, 'Spell2Bt');
+    await framesLater(page, 3);
     const writtenBefore = await page.evaluate(() => Module.holdoutUserData.written);
-    await click(page, 'OptionsPanel/FpsBt');
-    await page.waitForFunction(() => Module.holdoutState().store.OptionShowFps === 1, null, { timeout: 10000, polling: 100 });
+    await click(page, 'OkSpellBt');
+    await page.waitForFunction(() => Module.holdoutState().store.Almazes === 70, null, { timeout: 10000, polling: 100 });
     await page.waitForFunction((n) => Module.holdoutUserData.written > n && Module.holdoutUserData.settled(), writtenBefore, {
       timeout: 10000,
     });
     await page.reload();
     await waitForFrames(page, 3, 30000);
     const again = await state(page);
-    assert.equal(again.store.OptionShowFps, 1, 'the choice survived the reload');
-    assert.equal(fields(object(again, 'GeneralObj'), 'GeneralScr').Almazes, 120, 'and so did the diamonds');
+    assert.equal(fields(object(again, 'GeneralObj'), 'GeneralScr').Almazes, 70, 'the diamonds paid stay paid');
+    assert.equal(again.store.SpellsArray.split('|')[2], '1', `the spell stays bought: ${again.store.SpellsArray}`);
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -1,6 +1,7 @@
 // What the diamond shop sells, at work in the first level reached from the menus as a player
 // reaches it: every spell (each row plays the same moment of the level twice, once with nothing
 // bought and once with only that spell) and the weapon upgrades.
+#include "engine/data/TemplateStore.h"
 #include "engine/input/KeyCodes.h"
 #include "game/enemies/ZombieScr.h"
 #include "game/heroes/BulletScr.h"
@@ -32,6 +33,9 @@ protected:
         UniScrs::StoredIntArraySet("SpellsArray", spells);
         // Past the third run, so that the rate-us window does not cover the menu.
         engine::SettingsStore::Get().SetInt("CountRuns", 10);
+        // Templates read afresh: a row may have changed the level's zombies.
+        world.reset();
+        engine::TemplateStore::Get().Clear();
         PlayFirstLevel();
     }
 
@@ -98,6 +102,29 @@ protected:
             4);
         return static_cast<float>(frames) / 60;
     }
+    // Player 1 opens the construction window with the hammer, picks its first entry and confirms
+    // where the preview stands: the name of what was built, or nothing when the window was empty
+    // or the preview stood on something (then the preview is cancelled).
+    std::string BuildFirstEntry() {
+        Click("ConstructBt");
+        if (!world->Find("ConstructEntry(Clone)")) {
+            Click("ConstructBt");
+            return "";
+        }
+        Click("ConstructEntry(Clone)");
+        Click("ConstructOkBt");
+        if (Hero().CarriesPreview()) {
+            Click("ConstructCancelBt");
+            return "";
+        }
+        GameObject* built = Hero().CreatedBar.get();
+        return built ? built->name() : "";
+    }
+    // What was built goes again, so that the next preview has room.
+    void ClearBuilt() {
+        if (GameObject* built = Hero().CreatedBar.get()) world->Destroy(built);
+        Frames(1);
+    }
     // Revolver shots that fly as grenades out of `shots`.
     int GrenadesAmong(int shots) {
         HeroScr& hero = Hero();
@@ -163,10 +190,19 @@ TEST_F(PurchasesInPlay, EachSpellAloneChangesTheLevelAsItsDescriptionSays) {
          {119, 121},
          {203, 205}},
         {spell::StartBarricades,
-         "barricades of the first kind player 1 may build",
-         [this] { return controller().BuyArray2[0]; },
+         "plank barricades built from the construction window (tens) and those left in stock",
+         [this] {
+             int built = 0;
+             for (int n = 0; n < 5; ++n) {
+                 const std::string name = BuildFirstEntry();
+                 if (name.empty()) break;
+                 built += name == "Barricade0(Clone)";
+                 ClearBuilt();
+             }
+             return 10 * built + controller().BuyArray2[0];
+         },
          {0, 0},
-         {4, 4}},
+         {40, 40}},
         {spell::BigDrobovik,
          "the Drobovik's clip, full",
          [this] {
@@ -220,6 +256,20 @@ TEST_F(PurchasesInPlay, EachSpellAloneChangesTheLevelAsItsDescriptionSays) {
          {0, 0},
          {20, 60}},
         {spell::ArmourMedium, "health a blow of 10 takes", [this] { return FirstBlow(); }, {10, 10}, {9, 9}},
+        {spell::LuckyBuild,
+         "steel barricades among 100 plank barricades confirmed from the construction window",
+         [this] {
+             controller().BuyArray2[0] = 100;
+             int steel = 0;
+             for (int tries = 0; tries < 300 && controller().BuyArray2[0] > 0; ++tries) {
+                 steel += BuildFirstEntry() == "Barricade2(Clone)";
+                 ClearBuilt();
+             }
+             EXPECT_EQ(controller().BuyArray2[0], 0) << "each took a unit of the kind picked";
+             return steel;
+         },
+         {0, 0},
+         {6, 28}},
         {spell::Tough,
          "hero 1's health and maximum",
          [this] { return Hero().Hp == Hero().MaxHp ? Hero().MaxHp : -1; },
