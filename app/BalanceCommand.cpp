@@ -130,7 +130,12 @@ std::optional<LevelOutcome> ReadOutcome(const fs::path& file) {
 
 // Runs the jobs, at most `parallel` at a time; false when one of them fails.
 bool RunAll(std::vector<Job>& jobs, int parallel, std::string& error) {
-    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::error_code unknown;
+    const std::string program = fs::read_symlink("/proc/self/exe", unknown).string();
+    if (unknown) {
+        error = "cannot find the holdout program to run the simulator with: " + unknown.message();
+        return false;
+    }
     std::map<pid_t, size_t> running;
     size_t next = 0, done = 0;
     while (done < jobs.size()) {
@@ -196,7 +201,13 @@ int RunBalance(const BalanceOptions& o) {
     if (o.upgrades != "none") configurations.push_back(true);
 
     const fs::path scratch = fs::temp_directory_path() / ("holdout-balance-" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
+    std::error_code cannot;
+    fs::create_directories(scratch, cannot);
+    if (cannot) {
+        std::fprintf(stderr, "holdout balance: cannot make %s: %s\n", scratch.c_str(),
+                     cannot.message().c_str());
+        return 1;
+    }
     std::vector<Job> jobs;
     for (bool upgrades : configurations)
         for (int level : *levels)
