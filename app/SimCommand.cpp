@@ -187,11 +187,13 @@ void AddSimCommand(CLI::App& app) {
                     "Host a two-device game on this port of 127.0.0.1 and play --scene (default Game_level1) "
                     "with the device that joins, in real time")
         ->check(CLI::Range(1, 65534));
-    sim->add_option("--join", options->join,
-                    "Join the two-device game at ADDRESS:PORT (an address of this machine) and follow the host, "
-                    "in real time; the run ends back at the menu");
-    sim->add_option("--trace", options->traceFile,
-                    "With --host or --join: zombie positions every 0.1 s, lines of \"<monotonic ms> <id> <x> <y>\"");
+    sim->add_option(
+        "--join", options->join,
+        "Join the two-device game at ADDRESS:PORT (an address of this machine) and follow the host, "
+        "in real time; the run ends back at the menu");
+    sim->add_option(
+        "--trace", options->traceFile,
+        "With --host or --join: zombie positions every 0.1 s, lines of \"<monotonic ms> <id> <x> <y>\"");
     sim->callback([options] {
         int code = RunSim(*options);
         if (code != 0) throw CLI::RuntimeError(code);

@@ -34,9 +34,23 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Only this machine's own addresses: the simulator is a test tool.
+// Only this machine's own addresses, "127.a.b.c" with a port or without: the simulator is a test
+// tool, and a name is never looked up.
 bool IsLoopback(const std::string& address) {
-    return address.rfind("127.", 0) == 0 || address.rfind("localhost", 0) == 0;
+    const std::string host = address.substr(0, address.rfind(':'));
+    int parts[4] = {};
+    const char* at = host.data();
+    const char* end = host.data() + host.size();
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) {
+            if (at == end || *at != '.') return false;
+            ++at;
+        }
+        auto [next, error] = std::from_chars(at, end, parts[k]);
+        if (error != std::errc() || parts[k] < 0 || parts[k] > 255) return false;
+        at = next;
+    }
+    return at == end && parts[0] == 127;
 }
 } // namespace
 
@@ -44,7 +58,8 @@ std::optional<std::string> TwoDeviceRun::Check() const {
     if (options_.host && options_.join) return std::string("--host and --join exclude each other");
     if (options_.join && !IsLoopback(*options_.join))
         return "--join takes an address of this machine (127.x.x.x:PORT), not " + *options_.join;
-    if (options_.traceFile && !options_.host && !options_.join) return std::string("--trace needs --host or --join");
+    if (options_.traceFile && !options_.host && !options_.join)
+        return std::string("--trace needs --host or --join");
     return std::nullopt;
 }
 
@@ -60,8 +75,9 @@ std::optional<std::string> TwoDeviceRun::Install(engine::World& world) {
 void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
     engine::World& world = session.world();
     if (frame == 0) start_ = std::chrono::steady_clock::now();
-    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(static_cast<double>(frame) * dt)));
+    std::this_thread::sleep_until(start_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(static_cast<double>(frame) * dt)));
     GeneralScr* general = Controller(world);
     GBtScr* link = Link(world);
     if (!general || !link) return;

@@ -3,8 +3,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "game/heroes/HeroScr.h"
-#include "game/shell/HeroReplicaBase.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/HeroReplicaBase.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <cmath>

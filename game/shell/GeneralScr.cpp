@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -440,7 +440,8 @@ void GeneralScr::showDevices() {
 bool GeneralScr::CallLink(const char* operation) {
     GameObject* link = world().Find("GBtObj");
     engine::Component* behaviour = link ? link->GetComponentByTypeName("GBtScr") : nullptr;
-    if (!behaviour || !behaviour->type() || !behaviour->type()->CallOperation(*behaviour, operation, nullptr)) {
+    if (!behaviour || !behaviour->type() ||
+        !behaviour->type()->CallOperation(*behaviour, operation, nullptr)) {
         engine::Log::Warning(std::string("GeneralScr: there is no link \"GBtObj\" to ") + operation);
         return false;
     }
@@ -515,7 +516,9 @@ void GeneralScr::CreateHeroes() {
     if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
     first->SetName(name);
     for (int k = 2; k <= kHeroSlots; ++k) {
-        const engine::Ref<GameObject>& original = client ? HeroReplicaObj : PlayersCount >= k ? HeroObjToCreate : BotObj;
+        const engine::Ref<GameObject>& original = client              ? HeroReplicaObj
+                                                  : PlayersCount >= k ? HeroObjToCreate
+                                                                      : BotObj;
         if (!original) {
             engine::Log::WarningOnce("GeneralScr.BotObj", "GeneralScr on '" + gameObject().name() +
                                                               "': no partner template (BotObj) is set");

@@ -37,7 +37,8 @@ bool NewerTick(uint16_t tick, uint16_t last) {
     return static_cast<int16_t>(static_cast<uint16_t>(tick - last)) > 0;
 }
 
-ClientSync::ClientSync(engine::World& world, GeneralScr& general, Templates templates, Sender send, float inputRate)
+ClientSync::ClientSync(engine::World& world, GeneralScr& general, Templates templates, Sender send,
+                       float inputRate)
     : world_(world), general_(general), templates_(templates), send_(std::move(send)),
       inputInterval_(1.0f / std::max(inputRate, 1.0f)) {}
 
@@ -53,15 +54,27 @@ void ClientSync::Apply(const net::WorldMsg& m) {
             waves->MaxSumZombies = m.zombiesMax;
             waves->KilledZombies = m.kills;
             waves->TimeToWave = m.timeToWave;
-            waves->isWin = m.result == net::Result::Won;
-            waves->isDef = m.result == net::Result::Lost;
         }
-    result_ = m.result;
+    Decide(m.result);
     general_.Money = static_cast<float>(m.money);
     general_.Money2 = static_cast<float>(m.money2);
     for (size_t k = 0; k < m.heroes.size(); ++k) ApplyHero(static_cast<int>(k) + 1, m.heroes[k]);
     ApplyThings(m.boxes, boxes_, templates_.boxes);
     ApplyThings(m.items, items_, templates_.items);
+}
+
+// The server's result is this level's too: a victory pays this player as the server's pays its
+// own (the wave manager's ClientWin), a defeat only marks the level lost.
+void ClientSync::Decide(net::Result result) {
+    if (result == net::Result::None || result_ != net::Result::None) return;
+    result_ = result;
+    engine::GameObject* manager = world_.Find("GameManager");
+    auto* waves = manager ? manager->GetComponent<GameManagerScr>() : nullptr;
+    if (!waves) return;
+    if (result == net::Result::Won)
+        waves->ClientWin();
+    else
+        waves->isDef = true;
 }
 
 void ClientSync::ApplyHero(int slot, const net::HeroState& h) {
@@ -79,7 +92,8 @@ void ClientSync::ApplyHero(int slot, const net::HeroState& h) {
     hero->MaxHp = h.maxHp;
     if (hero->Spells.size() < net::kSpellCount) hero->Spells.resize(net::kSpellCount);
     for (size_t s = 0; s < net::kSpellCount; ++s) hero->Spells[s] = h.spells[s];
-    hero->GetWeaponsLevelsArray.resize(std::max<size_t>(hero->GetWeaponsLevelsArray.size(), net::kWeaponCount));
+    hero->GetWeaponsLevelsArray.resize(
+        std::max<size_t>(hero->GetWeaponsLevelsArray.size(), net::kWeaponCount));
     std::copy(h.weaponLevels.begin(), h.weaponLevels.end(), hero->GetWeaponsLevelsArray.begin());
     if (hit_[k] != h.hit) {
         hit_[k] = h.hit;
@@ -153,7 +167,8 @@ void ClientSync::ApplyZombie(const net::ZombieState& z, uint16_t tick) {
                               : z.act == net::Act::Spell ? &replica->SpellAnim
                               : z.act == net::Act::Hurt  ? &replica->ShootAnim
                                                          : nullptr;
-    if (anim && !anim->empty() && UniScrs::GetAnimName(self) != *anim) UniScrs::SetAnim(self, *anim, false, 1);
+    if (anim && !anim->empty() && UniScrs::GetAnimName(self) != *anim)
+        UniScrs::SetAnim(self, *anim, false, 1);
 }
 
 // A zombie killed on the server falls here too: its remains, its coin, a death cry.
@@ -162,7 +177,8 @@ void ClientSync::Apply(const net::ZombiesGoneMsg& m) {
         gone_.insert(id);
         auto found = zombies_.find(id);
         if (found == zombies_.end()) continue;
-        if (auto* replica = found->second.object ? found->second.object->GetComponent<ZombieBScr>() : nullptr) {
+        if (auto* replica =
+                found->second.object ? found->second.object->GetComponent<ZombieBScr>() : nullptr) {
             replica->_Destroy();
             general_.PlaySound(SoundList::ZombieDeath + world_.random().Range(0, kDeathCries));
         }
@@ -170,7 +186,8 @@ void ClientSync::Apply(const net::ZombiesGoneMsg& m) {
     }
 }
 
-void ClientSync::ApplyThings(const std::vector<net::ThingState>& states, std::unordered_map<uint16_t, Thing>& shown,
+void ClientSync::ApplyThings(const std::vector<net::ThingState>& states,
+                             std::unordered_map<uint16_t, Thing>& shown,
                              const std::vector<engine::Ref<engine::GameObject>>* templates) {
     if (!templates) return;
     std::unordered_map<uint16_t, Thing> now;
@@ -181,7 +198,8 @@ void ClientSync::ApplyThings(const std::vector<net::ThingState>& states, std::un
             thing = found->second;
             shown.erase(found);
         } else {
-            const engine::GameObject* original = t.kind < templates->size() ? (*templates)[t.kind].get() : nullptr;
+            const engine::GameObject* original =
+                t.kind < templates->size() ? (*templates)[t.kind].get() : nullptr;
             if (!original) continue;
             engine::GameObject* object = world_.Instantiate(*original, {t.x, t.y, 0}, 0);
             ShowOnly(*object);

@@ -33,6 +33,8 @@ public:
     void Apply(const net::WorldMsg& m);
     void Apply(const net::ZombiesMsg& m);
     void Apply(const net::ZombiesGoneMsg& m);
+    // The level's result as the server has it; the first one given holds.
+    void Decide(net::Result result);
     // Every frame of a level: input goes out, and replicas nobody has spoken of for long go.
     void Frame();
 

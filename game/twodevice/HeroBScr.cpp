@@ -40,7 +40,8 @@ void HeroBScr::Start() {
     if (engine::GameObject* general = world().Find("GeneralObj"))
         _GeneralScr = general->GetComponent<GeneralScr>();
     // Without a look of its own the replica keeps the one it was dressed in.
-    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient() && newScin) UniScrs::AnimAssetInit(&gameObject(), newScin);
+    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient() && newScin)
+        UniScrs::AnimAssetInit(&gameObject(), newScin);
 }
 
 void HeroBScr::Update() {

@@ -43,10 +43,11 @@ bool NetGameScr::Active() const {
 
 void NetGameScr::Start() {
     link_ = gameObject().GetComponent<GBtScr>();
-    if (engine::GameObject* general = world().Find("GeneralObj")) general_ = general->GetComponent<GeneralScr>();
+    if (engine::GameObject* general = world().Find("GeneralObj"))
+        general_ = general->GetComponent<GeneralScr>();
     if (!Active()) return;
-    sceneHandler_ = world().AddSceneLoadedHandler(
-        [self = engine::Ref<NetGameScr>(this)](const engine::SceneInfo& scene) {
+    sceneHandler_ =
+        world().AddSceneLoadedHandler([self = engine::Ref<NetGameScr>(this)](const engine::SceneInfo& scene) {
             if (self) self->OnSceneLoaded(scene);
         });
 }
@@ -75,7 +76,8 @@ void NetGameScr::LinkUp() {
     link_->GBt_SetRecieveListener([self = engine::Ref<NetGameScr>(this)](const std::vector<uint8_t>& packet) {
         if (self) self->Receive(packet);
     });
-    engine::Log::Info(isServer_ ? "two-device play: a device has joined" : "two-device play: joined the host");
+    engine::Log::Info(isServer_ ? "two-device play: a device has joined"
+                                : "two-device play: joined the host");
 }
 
 // The server plays on alone, a partner taking hero 2 back; the client goes to the menu.
@@ -150,7 +152,8 @@ void NetGameScr::ServerFrame() {
     engine::GameObject* manager = world().Find("GameManager");
     auto* waves = manager ? manager->GetComponent<GameManagerScr>() : nullptr;
     if (waves && (waves->isWin || waves->isDef)) {
-        Send(net::EndMsg{waves->isWin ? net::EndReason::Won : net::EndReason::Lost}, engine::Delivery::Reliable);
+        Send(net::EndMsg{waves->isWin ? net::EndReason::Won : net::EndReason::Lost},
+             engine::Delivery::Reliable);
         endSent_ = true;
     }
 }
@@ -199,13 +202,15 @@ void NetGameScr::Handle(const net::Message& message) {
 // The client plays the level the server started, if it is one of this game's levels.
 void NetGameScr::Follow(const net::LevelMsg& m) {
     const auto& scenes = world().sceneList();
-    if (!GeneralScr::IsLevelScene(m.scene) || std::find(scenes.begin(), scenes.end(), m.scene) == scenes.end()) {
-        engine::Log::WarningOnce("NetGameScr.level." + m.scene,
-                                 "two-device play: the host started \"" + m.scene + "\", which this game does not have");
+    if (!GeneralScr::IsLevelScene(m.scene) ||
+        std::find(scenes.begin(), scenes.end(), m.scene) == scenes.end()) {
+        engine::Log::WarningOnce("NetGameScr.level." + m.scene, "two-device play: the host started \"" +
+                                                                    m.scene +
+                                                                    "\", which this game does not have");
         BadPackets += 1;
         return;
     }
-    if (world().activeScene().name == kMenu || world().activeScene().name == m.scene) return;
+    if (world().activeScene().name == m.scene) return;
     general_->LevelIndex = m.levelIndex;
     leaving_ = false;
     LastEnd.clear();
@@ -214,7 +219,8 @@ void NetGameScr::Follow(const net::LevelMsg& m) {
 
 // Level selection on the client shows the level the server has chosen.
 void NetGameScr::Select(const net::SelectionMsg& m) {
-    if (!GeneralScr::IsLevelSelectionScene(world().activeScene().name) || general_->LevelIndex == m.levelIndex)
+    if (!GeneralScr::IsLevelSelectionScene(world().activeScene().name) ||
+        general_->LevelIndex == m.levelIndex)
         return;
     general_->LevelIndex = m.levelIndex;
     if (engine::GameObject* levels = world().Find("LevelsBt"))
@@ -230,11 +236,8 @@ void NetGameScr::End(net::EndReason reason) {
     LastEnd = reason == net::EndReason::Won    ? "victory"
               : reason == net::EndReason::Lost ? "defeat"
                                                : "host left";
-    if (engine::GameObject* manager = world().Find("GameManager"))
-        if (auto* waves = manager->GetComponent<GameManagerScr>()) {
-            waves->isWin = reason == net::EndReason::Won;
-            waves->isDef = reason == net::EndReason::Lost;
-        }
+    if (client_ && reason != net::EndReason::HostLeft)
+        client_->Decide(reason == net::EndReason::Won ? net::Result::Won : net::Result::Lost);
     leaving_ = true;
     ShowMessage(text);
     pendingMessage_ = text;
@@ -242,7 +245,12 @@ void NetGameScr::End(net::EndReason reason) {
 }
 
 void NetGameScr::LeaveForMenu() {
-    if (world().activeScene().name != kMenu) world().LoadScene(kMenu);
+    if (world().activeScene().name != kMenu) {
+        world().LoadScene(kMenu);
+        return;
+    }
+    if (pendingMessage_) ShowMessage(*pendingMessage_);
+    pendingMessage_.reset();
 }
 
 void NetGameScr::Send(const net::Message& message, engine::Delivery delivery) {

@@ -35,7 +35,7 @@ public:
     float StateRate = 20;
     float InputRate = 30;
     // Seconds the client shows the result before it leaves for the menu.
-    float EndDelay = 3;
+    float EndDelay = 5;
     // Packets received that were not sound messages of the game, or not for this side.
     int BadPackets = 0;
     // Why the client's last level ended: "victory", "defeat", "host left", "host gone"; empty

@@ -17,7 +17,9 @@ constexpr int kStickOffset = 128;
 // Seeds the check, so that a packet of zeros is not a sound one.
 constexpr uint16_t kCheckSeed = 0x5A17;
 
-uint16_t Check(std::span<const uint8_t> bytes) {
+} // namespace
+
+uint16_t PacketCheck(std::span<const uint8_t> bytes) {
     uint32_t a = kCheckSeed & 0xFF, b = kCheckSeed >> 8;
     for (uint8_t byte : bytes) {
         a = (a + byte) % 255;
@@ -25,6 +27,8 @@ uint16_t Check(std::span<const uint8_t> bytes) {
     }
     return static_cast<uint16_t>((b << 8) | a);
 }
+
+namespace {
 
 uint8_t Bits(std::initializer_list<bool> flags) {
     uint8_t bits = 0, bit = 1;
@@ -55,7 +59,7 @@ public:
     }
     std::vector<uint8_t> Finish() {
         const uint16_t check =
-            Check({package_.Array.data(), static_cast<size_t>(std::max(package_.Position, 0))});
+            PacketCheck({package_.Array.data(), static_cast<size_t>(std::max(package_.Position, 0))});
         UShort(check);
         package_.EndPackage();
         if (package_.isOverflow) return {};
@@ -248,7 +252,8 @@ WorldMsg ReadWorld(In& in) {
         h.shots = in.Byte();
         for (size_t s = 0; s < kSpellCount; s += 8) {
             const uint8_t bits = in.Byte();
-            for (size_t k = 0; k < 8 && s + k < kSpellCount; ++k) h.spells[s + k] = Bit(bits, static_cast<int>(k));
+            for (size_t k = 0; k < 8 && s + k < kSpellCount; ++k)
+                h.spells[s + k] = Bit(bits, static_cast<int>(k));
         }
         for (uint8_t& level : h.weaponLevels) level = in.Byte();
     }
@@ -307,8 +312,8 @@ EndMsg ReadEnd(In& in) {
 }
 
 Kind KindOf(const Message& message) {
-    static constexpr Kind kKinds[] = {Kind::Input,     Kind::World, Kind::Zombies, Kind::ZombiesGone,
-                                      Kind::Level,     Kind::Selection, Kind::End};
+    static constexpr Kind kKinds[] = {Kind::Input, Kind::World,     Kind::Zombies, Kind::ZombiesGone,
+                                      Kind::Level, Kind::Selection, Kind::End};
     return kKinds[message.index()];
 }
 
@@ -334,18 +339,33 @@ std::optional<Message> Read(std::span<const uint8_t> packet) {
     if (packet.size() < 3 || packet.size() > kLongestPacket) return std::nullopt;
     const size_t body = packet.size() - 2;
     const uint16_t check = static_cast<uint16_t>(packet[body] | (packet[body + 1] << 8));
-    if (check != Check(packet.first(body))) return std::nullopt;
+    if (check != PacketCheck(packet.first(body))) return std::nullopt;
     In in(std::vector<uint8_t>(packet.begin() + 1, packet.begin() + static_cast<std::ptrdiff_t>(body)));
     std::optional<Message> message;
     switch (static_cast<Kind>(packet[0])) {
-    case Kind::Input: message = ReadInput(in); break;
-    case Kind::World: message = ReadWorld(in); break;
-    case Kind::Zombies: message = ReadZombies(in); break;
-    case Kind::ZombiesGone: message = ReadZombiesGone(in); break;
-    case Kind::Level: message = ReadLevel(in); break;
-    case Kind::Selection: message = SelectionMsg{in.Byte()}; break;
-    case Kind::End: message = ReadEnd(in); break;
-    default: return std::nullopt;
+    case Kind::Input:
+        message = ReadInput(in);
+        break;
+    case Kind::World:
+        message = ReadWorld(in);
+        break;
+    case Kind::Zombies:
+        message = ReadZombies(in);
+        break;
+    case Kind::ZombiesGone:
+        message = ReadZombiesGone(in);
+        break;
+    case Kind::Level:
+        message = ReadLevel(in);
+        break;
+    case Kind::Selection:
+        message = SelectionMsg{in.Byte()};
+        break;
+    case Kind::End:
+        message = ReadEnd(in);
+        break;
+    default:
+        return std::nullopt;
     }
     if (!in.Whole()) return std::nullopt;
     return message;

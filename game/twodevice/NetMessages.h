@@ -29,13 +29,13 @@ inline constexpr size_t kMostGone = 400;
 inline constexpr size_t kLongestSceneName = 64;
 
 enum class Kind : uint8_t {
-    Input = 1,      // client to server: the stick and the build and cancel presses
-    World = 2,      // server to client: labels, money, heroes, drop boxes, placed items, the result
-    Zombies = 3,    // server to client: up to kZombiesPerPacket zombies
+    Input = 1,       // client to server: the stick and the build and cancel presses
+    World = 2,       // server to client: labels, money, heroes, drop boxes, placed items, the result
+    Zombies = 3,     // server to client: up to kZombiesPerPacket zombies
     ZombiesGone = 4, // server to client (reliable): zombies that died since the last tick
-    Level = 5,      // server to client (reliable): the level the server has started
-    Selection = 6,  // server to client: the level shown on the server's level selection
-    End = 7,        // server to client (reliable): the server's level is over
+    Level = 5,       // server to client (reliable): the level the server has started
+    Selection = 6,   // server to client: the level shown on the server's level selection
+    End = 7,         // server to client (reliable): the server's level is over
 };
 
 // The client's controls. Presses are counted, so a lost packet loses none of them.
@@ -43,6 +43,7 @@ struct InputMsg {
     float x = 0, y = 0; // the stick, each in [-1, 1]
     uint8_t builds = 0;
     uint8_t cancels = 0;
+    bool operator==(const InputMsg&) const = default;
 };
 
 struct HeroState {
@@ -56,6 +57,7 @@ struct HeroState {
     uint8_t shots = 0;
     std::array<bool, kSpellCount> spells{};
     std::array<uint8_t, kWeaponCount> weaponLevels{};
+    bool operator==(const HeroState&) const = default;
 };
 
 // A drop box or a placed item: `kind` indexes the link's template lists.
@@ -63,6 +65,7 @@ struct ThingState {
     uint16_t id = 0;
     uint8_t kind = 0;
     float x = 0, y = 0;
+    bool operator==(const ThingState&) const = default;
 };
 
 enum class Result : uint8_t { None = 0, Won = 1, Lost = 2 };
@@ -76,6 +79,7 @@ struct WorldMsg {
     Result result = Result::None;
     std::vector<HeroState> heroes;
     std::vector<ThingState> boxes, items;
+    bool operator==(const WorldMsg&) const = default;
 };
 
 // What a zombie is doing, for the animation the replica plays.
@@ -87,24 +91,29 @@ struct ZombieState {
     float x = 0, y = 0;
     bool flip = false, hit = false;
     Act act = Act::Walk;
+    bool operator==(const ZombieState&) const = default;
 };
 
 struct ZombiesMsg {
     uint16_t tick = 0;
     std::vector<ZombieState> zombies;
+    bool operator==(const ZombiesMsg&) const = default;
 };
 
 struct ZombiesGoneMsg {
     std::vector<uint16_t> ids;
+    bool operator==(const ZombiesGoneMsg&) const = default;
 };
 
 struct LevelMsg {
     uint8_t levelIndex = 0;
     std::string scene;
+    bool operator==(const LevelMsg&) const = default;
 };
 
 struct SelectionMsg {
     uint8_t levelIndex = 0;
+    bool operator==(const SelectionMsg&) const = default;
 };
 
 // Why the client's level ends.
@@ -112,11 +121,14 @@ enum class EndReason : uint8_t { Won = 1, Lost = 2, HostLeft = 3 };
 
 struct EndMsg {
     EndReason reason = EndReason::HostLeft;
+    bool operator==(const EndMsg&) const = default;
 };
 
 using Message = std::variant<InputMsg, WorldMsg, ZombiesMsg, ZombiesGoneMsg, LevelMsg, SelectionMsg, EndMsg>;
 
 std::vector<uint8_t> Write(const Message& message);
+// The check a packet ends with, of all its bytes before it.
+uint16_t PacketCheck(std::span<const uint8_t> bytes);
 // Nothing for a packet that is not one of ours, whole and sound.
 std::optional<Message> Read(std::span<const uint8_t> packet);
 

@@ -70,8 +70,9 @@ void ServerSync::Frame() {
     CountShots();
     if (world_.time().time + 1e-9 < nextState_) return;
     nextState_ = world_.time().time + stateInterval_;
-    for (auto& packet : GonePackets()) send_(packet, engine::Delivery::Reliable);
+    // The state first: it finds the zombies gone since the last tick, which then fall at once.
     for (auto& packet : StatePackets()) send_(packet, engine::Delivery::Unreliable);
+    for (auto& packet : GonePackets()) send_(packet, engine::Delivery::Reliable);
 }
 
 // The client's player takes hero 2 over from its partner logic (or from a player 2 here) and steers
@@ -139,12 +140,14 @@ net::WorldMsg ServerSync::CollectWorld() const {
         h.hp = Clamp16(static_cast<float>(hero->Hp));
         h.maxHp = Clamp16(static_cast<float>(hero->MaxHp));
         // Heroes 2 to 4 wear the controller's looks in slot order.
-        h.look = slot >= 2 && static_cast<size_t>(slot - 1) <= general_.HeroScins.size() ? Clamp8(slot - 1) : 0;
+        h.look =
+            slot >= 2 && static_cast<size_t>(slot - 1) <= general_.HeroScins.size() ? Clamp8(slot - 1) : 0;
         h.weapon = Clamp8(std::clamp(hero->Weapon, 1, HeroScr::kWeaponCount));
         h.shots = shots_[static_cast<size_t>(slot - 1)];
         for (size_t s = 0; s < net::kSpellCount; ++s) h.spells[s] = general_.HasSpell(static_cast<int>(s));
         for (size_t w = 0; w < net::kWeaponCount; ++w)
-            h.weaponLevels[w] = w < general_.WeaponsLevelsArray.size() ? Clamp8(general_.WeaponsLevelsArray[w]) : 0;
+            h.weaponLevels[w] =
+                w < general_.WeaponsLevelsArray.size() ? Clamp8(general_.WeaponsLevelsArray[w]) : 0;
         m.heroes.push_back(h);
     }
     m.boxes = CollectThings("DropBoxes", templates_.boxes);
@@ -152,8 +155,9 @@ net::WorldMsg ServerSync::CollectWorld() const {
     return m;
 }
 
-std::vector<net::ThingState> ServerSync::CollectThings(
-    const char* tag, const std::vector<engine::Ref<engine::GameObject>>* templates) const {
+std::vector<net::ThingState>
+ServerSync::CollectThings(const char* tag,
+                          const std::vector<engine::Ref<engine::GameObject>>* templates) const {
     std::vector<net::ThingState> things;
     if (!templates) return things;
     for (engine::GameObject* thing : world_.FindGameObjectsWithTag(tag)) {
@@ -184,7 +188,7 @@ std::vector<net::ZombieState> ServerSync::CollectZombies() {
         z.flip = UniScrs::GetAnimFlipX(self);
         z.hit = zombie->isMig;
         const std::string& anim = UniScrs::GetAnimName(self);
-        z.act = anim.empty()                ? net::Act::Walk
+        z.act = anim.empty()                 ? net::Act::Walk
                 : anim == zombie->AttackAnim ? net::Act::Attack
                 : anim == zombie->SpellAnim  ? net::Act::Spell
                 : anim == zombie->ShootAnim  ? net::Act::Hurt
@@ -217,8 +221,8 @@ std::vector<std::vector<uint8_t>> ServerSync::GonePackets() {
     std::vector<std::vector<uint8_t>> packets;
     for (size_t from = 0; from < gone_.size(); from += net::kMostGone) {
         const size_t to = std::min(gone_.size(), from + net::kMostGone);
-        packets.push_back(net::Write(net::ZombiesGoneMsg{
-            {gone_.begin() + static_cast<std::ptrdiff_t>(from), gone_.begin() + static_cast<std::ptrdiff_t>(to)}}));
+        packets.push_back(net::Write(net::ZombiesGoneMsg{{gone_.begin() + static_cast<std::ptrdiff_t>(from),
+                                                          gone_.begin() + static_cast<std::ptrdiff_t>(to)}}));
     }
     gone_.clear();
     return packets;

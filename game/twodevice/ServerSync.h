@@ -44,7 +44,8 @@ public:
     // The network identity of a level object, given it the first time it is asked for.
     static uint16_t IdOf(engine::GameObject& object, GeneralScr& general);
     // The kind of `object` among `templates` (by the name it was made from), or -1.
-    static int KindOf(const engine::GameObject& object, const std::vector<engine::Ref<engine::GameObject>>& templates);
+    static int KindOf(const engine::GameObject& object,
+                      const std::vector<engine::Ref<engine::GameObject>>& templates);
 
 private:
     HeroScr* Hero(int slot) const;
@@ -52,7 +53,8 @@ private:
     void CountShots();
     net::WorldMsg CollectWorld() const;
     std::vector<net::ZombieState> CollectZombies();
-    std::vector<net::ThingState> CollectThings(const char* tag, const std::vector<engine::Ref<engine::GameObject>>* templates) const;
+    std::vector<net::ThingState>
+    CollectThings(const char* tag, const std::vector<engine::Ref<engine::GameObject>>* templates) const;
 
     engine::World& world_;
     GeneralScr& general_;

@@ -10,7 +10,8 @@ namespace holdout {
 HOLDOUT_REFLECT(TransportOnlyScr) {}
 
 void TransportOnlyScr::Start() {
-    if (!world().RequireSystem<engine::TransportSystem>().transport().available()) gameObject().SetActive(false);
+    if (!world().RequireSystem<engine::TransportSystem>().transport().available())
+        gameObject().SetActive(false);
 }
 
 } // namespace holdout
