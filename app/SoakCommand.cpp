@@ -10,6 +10,13 @@
 #include "engine/render/SpriteAtlas.h"
 #include "game/shell/GeneralScr.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOLDOUT_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -25,7 +32,12 @@ struct SoakOptions {
     int earlyLevel = 5; // the level after which memory is taken as settled
 };
 
+// The sanitizer build keeps freed memory aside to catch late uses, and its allocator keeps freed
+// pages; both are the sanitizer's, not the game's, so they are given back before memory is read.
 long ResidentKilobytes() {
+#if HOLDOUT_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#endif
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);

@@ -30,15 +30,20 @@ int AssetRegistry::AddHolder(ReleaseHook dropUnused) {
     return nextHolder_++;
 }
 
-size_t AssetRegistry::ReleaseUnused() {
+size_t AssetRegistry::ReleaseUnused(const std::string& scene) {
     auto holders = holders_;
     for (auto& [id, dropUnused] : holders) dropUnused();
-    // In use now: held by more than the cache and the hold on what the scene before used.
-    std::unordered_set<const void*> held;
+    // In use now: held by more than the cache and the holds on what the scenes used.
+    std::unordered_multiset<const void*> held;
+    for (const auto& data : current_) held.insert(data.get());
     for (const auto& data : previous_) held.insert(data.get());
     std::vector<std::shared_ptr<const void>> inUse;
     for (const auto& [key, data] : cache_)
         if (data.use_count() > 1 + static_cast<long>(held.count(data.get()))) inUse.push_back(data);
+    // A restart keeps the scene before as it was; another scene makes the last one the scene before.
+    if (scene != scene_) previous_ = std::move(current_);
+    current_ = std::move(inUse);
+    scene_ = scene;
     size_t released = 0;
     // A piece let go may have held others (a skeleton its pictures, through a holder), so the
     // holders and the cache look again until nothing more goes.
@@ -56,8 +61,6 @@ size_t AssetRegistry::ReleaseUnused() {
         if (more)
             for (auto& [id, dropUnused] : holders) dropUnused();
     }
-    // What the scene before used and this one does not goes at the next load.
-    previous_ = std::move(inUse);
     // Also when nothing went from the cache itself: a holder may have let go of pieces it made.
     for (auto& [name, kind] : kinds_)
         if (kind.afterRelease) kind.afterRelease();

@@ -39,13 +39,14 @@ public:
         return {std::static_pointer_cast<const T>(Load(T::kAssetKind, name)), name};
     }
     // Forgets loaded data, so edited files are read again (tests, the --data overlay).
-    void ClearCache() { cache_.clear(), previous_.clear(); }
-    // Called after each scene load: lets go of every piece that neither the scene now loaded nor
-    // the one before it uses (what only the cache holds, and what that piece alone held), so a
-    // long session keeps what two scenes use, not what every scene it went through used. The
-    // scene before stays because players go back to it (a level and its menu, in turn), and
-    // making its pictures again would slow that load. Returns how many pieces were let go.
-    size_t ReleaseUnused();
+    void ClearCache() { cache_.clear(), current_.clear(), previous_.clear(); }
+    // Called after each scene load with the scene's name: lets go of every piece that neither
+    // that scene nor the one before it (the last other scene) uses (what only the cache holds, and
+    // what that piece alone held), so a long session keeps what two scenes use, not what every
+    // scene it went through used. The scene before stays because players go back to it (a level
+    // and its menu, in turn, with restarts between), and making its pictures again would slow
+    // that load. Returns how many pieces were let go.
+    size_t ReleaseUnused(const std::string& scene);
     // A holder of data outside the scene objects: its hook drops what only it holds, before the
     // cache looks. Returns an id for RemoveHolder.
     int AddHolder(ReleaseHook dropUnused);
@@ -60,7 +61,9 @@ private:
     std::map<std::string, Kind> kinds_;
     std::map<std::string, std::shared_ptr<const void>> cache_;
     std::map<int, ReleaseHook> holders_;
-    std::vector<std::shared_ptr<const void>> previous_; // what the scene before used
+    // What the scene loaded last (named scene_) and the one before it used when they loaded.
+    std::string scene_;
+    std::vector<std::shared_ptr<const void>> current_, previous_;
     int nextHolder_ = 1;
 };
 

@@ -472,9 +472,9 @@ bool World::PerformLoad(const std::string& name) {
             }
         }
     }
-    // What the old scene alone used goes with it, so a long session does not pile up every
-    // level's pictures and sounds; a restart keeps everything, the new copy holds the same.
-    AssetRegistry::Get().ReleaseUnused();
+    // What the scenes before alone used goes, so a long session does not pile up every level's
+    // pictures and sounds; a restart keeps everything, the new copy holds the same.
+    AssetRegistry::Get().ReleaseUnused(name);
     return true;
 }
 

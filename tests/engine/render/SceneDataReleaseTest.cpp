@@ -41,15 +41,17 @@ TEST(SceneDataRelease, PicturesStayWhileTheSceneOrTheOneBeforeUsesThem) {
     auto crate = Watch("Crate"), diamond = Watch("Diamond");
     ASSERT_FALSE(world.LoadSceneNow("Level"));
     auto hero = Watch("Hero");
-    EXPECT_FALSE(diamond.expired()) << "the scene before keeps its pictures one load longer";
     ASSERT_FALSE(world.LoadSceneNow("Level")); // a restart makes nothing again
     EXPECT_EQ(world.Find("Hero")->GetComponent<SpriteRenderer>()->sprite.data, hero.lock());
-    EXPECT_TRUE(diamond.expired()) << "used by neither the level nor the level before it";
+    EXPECT_FALSE(diamond.expired()) << "the scene before keeps its pictures, restarts or not";
+    ASSERT_FALSE(world.LoadSceneNow("Other"));
+    EXPECT_TRUE(diamond.expired()) << "used by neither the scene nor the one before it";
+    ASSERT_FALSE(world.LoadSceneNow("Other"));
     EXPECT_FALSE(crate.expired());
-    ASSERT_FALSE(world.LoadSceneNow("Other"));
-    ASSERT_FALSE(world.LoadSceneNow("Other"));
-    EXPECT_TRUE(crate.expired());
+    EXPECT_FALSE(hero.expired());
+    ASSERT_FALSE(world.LoadSceneNow("Menu"));
     EXPECT_TRUE(hero.expired());
+    EXPECT_FALSE(crate.expired()) << "the menu uses it again";
     // What something outside the scenes holds stays.
     Asset<Sprite> kept = AssetRegistry::Get().LoadAs<Sprite>("Crate");
     ASSERT_FALSE(world.LoadSceneNow("Menu"));
