@@ -8,12 +8,15 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
+#include "engine/platform/ads/AdvertSystem.h"
+#include "engine/platform/ads/ScriptedAdvertProvider.h"
 #include "engine/render/RenderSystem.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace holdout {
 
@@ -29,6 +32,8 @@ struct SimOptions {
     bool report = false;
     bool waves = false;
     bool autopilot = false;
+    // The scripted advert network's answers (ScriptedAdvertProvider::FromScript); none without.
+    std::optional<std::string> adverts;
     std::optional<std::string> resultFile;
 };
 
@@ -65,6 +70,16 @@ int RunSim(const SimOptions& o) {
         return 2;
     }
     Session session(o.session);
+    if (o.adverts) {
+        auto script = engine::ScriptedAdvertProvider::FromScript(*o.adverts);
+        if (!script) {
+            engine::Log::Error("--adverts: \"" + *o.adverts + "\" is not one of " +
+                               engine::ScriptedAdvertProvider::ScriptNames());
+            return 2;
+        }
+        session.world().RequireSystem<engine::AdvertSystem>().SetProvider(
+            std::make_shared<engine::ScriptedAdvertProvider>(*script));
+    }
     // After the session has chosen the store file, before anything reads it.
     for (auto& entry : o.session.settings)
         if (auto error = ApplySetting(entry)) {
@@ -157,6 +172,9 @@ void AddSimCommand(CLI::App& app) {
     sim->add_flag("--autopilot", options->autopilot,
                   "Steer hero 1 through player 1's stick by the computer partner's choices, and shop with "
                   "player 1's money");
+    sim->add_option("--adverts", options->adverts,
+                    std::string("Adverts from the scripted network, answering as SCRIPT says: ") +
+                        engine::ScriptedAdvertProvider::ScriptNames() + " (without it the run shows none)");
     sim->add_flag("--waves", options->waves,
                   "Print a line per wave of a level and its result; stop a second after it is decided");
     sim->add_option("--result", options->resultFile,
