@@ -5,7 +5,6 @@
 #include "engine/data/TemplateStore.h"
 #include "game/ads/OwnAdvertScr.h"
 
-
 namespace holdout {
 
 using K = engine::AdvertEvent::Kind;
@@ -36,7 +35,8 @@ void OwnAdvertProvider::ShowRewarded(const std::string& unit) {
 void OwnAdvertProvider::Open(bool rewarded, const std::string& unit) {
     const K failed = rewarded ? K::RewardedDisplayFailed : K::InterstitialDisplayFailed;
     bool& ready = rewarded ? rewardedReady_ : interstitialReady_;
-    if (!ready || windowOpen_) return Report(failed, unit, 0, windowOpen_ ? "an advert is showing" : "not loaded");
+    if (!ready || windowOpen_)
+        return Report(failed, unit, 0, windowOpen_ ? "an advert is showing" : "not loaded");
     engine::World* world = engine::World::TryCurrent();
     engine::GameObject* window = nullptr;
     try {
@@ -56,12 +56,9 @@ void OwnAdvertProvider::Open(bool rewarded, const std::string& unit) {
     Report(rewarded ? K::RewardedDisplayed : K::InterstitialDisplayed, unit);
 }
 
-void OwnAdvertProvider::VideoWatched(const std::string& unit) {
-    Report(K::RewardedRewardReceived, unit);
-}
-
-void OwnAdvertProvider::WindowClosed(bool rewarded, const std::string& unit) {
+void OwnAdvertProvider::WindowClosed(bool rewarded, bool watched, const std::string& unit) {
     windowOpen_ = false;
+    if (rewarded && watched) Report(K::RewardedRewardReceived, unit);
     Report(rewarded ? K::RewardedHidden : K::InterstitialHidden, unit);
 }
 

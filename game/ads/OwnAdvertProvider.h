@@ -26,9 +26,8 @@ public:
     void ShowRewarded(const std::string& unit) override;
     void Poll(double now) override;
 
-    // What the window reports.
-    void VideoWatched(const std::string& unit);
-    void WindowClosed(bool rewarded, const std::string& unit);
+    // The window has closed; a rewarded video `watched` to the end earns its reward.
+    void WindowClosed(bool rewarded, bool watched, const std::string& unit);
 
 private:
     void Report(engine::AdvertEvent::Kind kind, const std::string& unit, double after = 0,

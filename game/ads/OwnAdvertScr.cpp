@@ -89,10 +89,7 @@ void OwnAdvertScr::ShowCountdown() {
 
 void OwnAdvertScr::Update() {
     Elapsed += world().time().deltaTime;
-    if (Rewarded && !Watched && Elapsed >= VideoLength) {
-        Watched = true;
-        if (auto provider = provider_.lock()) provider->VideoWatched(Unit);
-    }
+    if (Rewarded && Elapsed >= VideoLength) Watched = true;
     ShowCountdown();
 }
 
@@ -101,9 +98,10 @@ void OwnAdvertScr::Close() {
     world().Destroy(&gameObject());
 }
 
-// However the window goes, the network hears that the advert is over.
+// However the window goes, the network hears that the advert is over; a video watched to the end
+// pays as it closes, so the player sees the reward arrive.
 void OwnAdvertScr::OnDestroy() {
-    if (auto provider = provider_.lock()) provider->WindowClosed(Rewarded, Unit);
+    if (auto provider = provider_.lock()) provider->WindowClosed(Rewarded, Watched, Unit);
 }
 
 } // namespace holdout

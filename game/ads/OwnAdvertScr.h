@@ -17,7 +17,7 @@ class OwnAdvertProvider;
 // The window of one of the game's own adverts: a picture of something the game offers with its
 // title and words (one of the slides, in turn), a countdown, and a close button. An interstitial
 // can be closed once InterstitialWait seconds have gone by; a rewarded video runs VideoLength
-// seconds and pays when it has run to the end, while closing it sooner pays nothing. It runs on
+// seconds and pays, as it closes, when it has run to the end; closing it sooner pays nothing. It runs on
 // the interface's clock, so it counts on while the level behind it stands still.
 class OwnAdvertScr : public engine::Behaviour {
 public:

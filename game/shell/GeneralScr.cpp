@@ -6,14 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
 #include "game/shell/LevelSelectionBase.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/SparkleAt.h"
 #include "game/shell/Spells.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
@@ -246,12 +247,8 @@ void GeneralScr::PayAdvertDiamonds() {
     Almazes += kAdvertDiamonds;
     SettingsStore::Get().SetInt("Almazes", Almazes);
     SettingsStore::Get().Save();
-    GameObject* place = world().Find("AlmazImg");
-    GameObject* canvas = world().Find("Canvas");
-    if (Particle && place) {
-        GameObject* sparkle = world().Instantiate(*Particle, place->transform().position(), 0);
-        if (canvas) sparkle->transform().SetParent(&canvas->transform(), true);
-    }
+    if (GameObject* place = world().Find("AlmazImg"); Particle && place)
+        SparkleAt(*Particle, place->transform().position());
     Invoke("PlaySound_18", 0.2f);
 }
 

@@ -32,9 +32,10 @@ AdvertSettings Read(const Json& file) {
         auto entry = std::find_if(std::begin(entries), std::end(entries),
                                   [&](const auto& e) { return it.key() == e.first; });
         if (entry == std::end(entries))
-            throw LoadError("unknown entry \"" + it.key() +
-                            "\" (known: provider, sdkKey, interstitialUnit, rewardedUnit, interstitialUnitIos, "
-                            "rewardedUnitIos)");
+            throw LoadError(
+                "unknown entry \"" + it.key() +
+                "\" (known: provider, sdkKey, interstitialUnit, rewardedUnit, interstitialUnitIos, "
+                "rewardedUnitIos)");
         if (!it.value().is_string())
             throw LoadError(it.key() + ": expected a text, found " + DescribeJson(it.value()));
         *entry->second = it.value().get<std::string>();

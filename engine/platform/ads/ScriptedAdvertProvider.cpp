@@ -36,7 +36,8 @@ void ScriptedAdvertProvider::Emit(K kind, const std::string& unit, double after)
 
 void ScriptedAdvertProvider::Load(Request::Kind kind, const std::string& unit, bool rewarded) {
     requests_.push_back({kind, unit, now_});
-    if (loads == LoadAnswer::Load) Emit(rewarded ? K::RewardedLoaded : K::InterstitialLoaded, unit, answerAfter);
+    if (loads == LoadAnswer::Load)
+        Emit(rewarded ? K::RewardedLoaded : K::InterstitialLoaded, unit, answerAfter);
     if (loads == LoadAnswer::Fail)
         Emit(rewarded ? K::RewardedLoadFailed : K::InterstitialLoadFailed, unit, answerAfter);
 }
