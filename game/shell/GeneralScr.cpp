@@ -149,6 +149,7 @@ void GeneralScr::Start() {
     world().SetTargetFrameRate(60);
     SettingsStore& store = SettingsStore::Get();
     IsAdsOn = GameOptions::ReadFlag(store, GameOptions::kAdsKey, true);
+    InvokeRepeating("LoadBanner", kBannerEvery, kBannerEvery);
     LoadStoredArray("SpellsArray", SpellsArray);
     LoadStoredArray("LevelsArray", LevelsArray);
     LoadStoredArray("WeaponsLevelsArray", WeaponsLevelsArray);

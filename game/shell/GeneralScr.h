@@ -186,7 +186,8 @@ public:
     void WatchVideoAd();
     // The game's own advert: the click, then `_url` in the player's browser.
     void UrlOwnAd(const std::string& _url);
-    // The game has no banners.
+    // The game has no banners: the call every kBannerEvery seconds finds none to load.
+    static constexpr float kBannerEvery = 20;
     void LoadBanner() {}
     // The advertising behaviour beside the controller, or null.
     AdvertsBase* Adverts() const;

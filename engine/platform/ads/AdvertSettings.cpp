@@ -5,19 +5,33 @@
 #include "engine/data/JsonFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace engine {
 
-bool AdvertSettings::IsSdkKey(const std::string& key) {
-    return key.size() == kSdkKeyLength && std::all_of(key.begin(), key.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-           });
+namespace {
+// ASCII only, whatever the locale.
+bool IsKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-namespace {
-AdvertSettings Read(const Json& file) {
+// What is wrong with a key, without repeating the key itself: it may be a real one mistyped.
+std::string KeyProblem(const std::string& key) {
+    std::string problem = "\"sdkKey\" has " + std::to_string(key.size()) + " characters, expected " +
+                          std::to_string(AdvertSettings::kSdkKeyLength) +
+                          " letters, digits, dashes or underscores";
+    auto bad = std::find_if_not(key.begin(), key.end(), IsKeyCharacter);
+    if (bad != key.end())
+        problem += ", character " + std::to_string(bad - key.begin() + 1) + " not one of them";
+    return problem;
+}
+} // namespace
+
+bool AdvertSettings::IsSdkKey(const std::string& key) {
+    return key.size() == kSdkKeyLength && std::all_of(key.begin(), key.end(), IsKeyCharacter);
+}
+
+AdvertSettings AdvertSettings::Parse(const Json& file) {
     if (!file.is_object()) throw LoadError("expected an object, found " + DescribeJson(file));
     AdvertSettings s;
     std::pair<const char*, std::string*> entries[] = {
@@ -37,17 +51,14 @@ AdvertSettings Read(const Json& file) {
                 "\" (known: provider, sdkKey, interstitialUnit, rewardedUnit, interstitialUnitIos, "
                 "rewardedUnitIos)");
         if (!it.value().is_string())
-            throw LoadError(it.key() + ": expected a text, found " + DescribeJson(it.value()));
+            throw LoadError("\"" + it.key() + "\": expected a text, found " + DescribeJson(it.value()));
         *entry->second = it.value().get<std::string>();
     }
     if (s.provider != "own" && s.provider != "scripted" && s.provider != "none")
-        throw LoadError("provider: expected \"own\", \"scripted\" or \"none\", found \"" + s.provider + "\"");
-    if (s.provider != "none" && !AdvertSettings::IsSdkKey(s.sdkKey))
-        throw LoadError("sdkKey: expected 86 letters, digits, '-' or '_', found " +
-                        std::to_string(s.sdkKey.size()) + " characters");
+        throw LoadError("\"provider\" is \"" + s.provider + "\", expected one of own, scripted, none");
+    if (s.provider != "none" && !AdvertSettings::IsSdkKey(s.sdkKey)) throw LoadError(KeyProblem(s.sdkKey));
     return s;
 }
-} // namespace
 
 AdvertSettings::Result AdvertSettings::Load() {
     Result result;
@@ -58,7 +69,7 @@ AdvertSettings::Result AdvertSettings::Load() {
         try {
             const Json file = ReadJsonFile(*path, kFileName);
             try {
-                result.settings = Read(file);
+                result.settings = Parse(file);
                 return result;
             } catch (const LoadError& e) {
                 result.problem = std::string(kFileName) + ": " + e.what();

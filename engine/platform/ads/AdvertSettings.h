@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 #include <optional>
 #include <string>
 
@@ -23,6 +25,8 @@ struct AdvertSettings {
     // A missing or damaged file, or a key of the wrong form, gives settings with the provider
     // "none" and a message naming the file and what is wrong.
     static Result Load();
+    // The settings `file` holds; a LoadError says what is wrong with it.
+    static AdvertSettings Parse(const Json& file);
     // 86 characters, each a letter, a digit, '-' or '_'.
     static bool IsSdkKey(const std::string& key);
 };

@@ -1,8 +1,10 @@
 // Adverts in the packaged game, on the scripted network: what is asked of the network and when,
 // what the player sees of it (the video buttons, the level's clock) and what the rewards pay.
 #include "engine/data/SettingsStore.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/platform/ads/ScriptedAdvertProvider.h"
 #include "game/ads/AdsScr.h"
+#include "game/ads/OwnAdvertProvider.h"
 #include "game/heroes/HeroScr.h"
 #include "game/toolkit/UniScrs.h"
 #include "tests/game/levels/PlayedLevelWorld.h"
@@ -83,6 +85,20 @@ TEST_F(Adverts, ANetworkThatFailsIsAskedAgainAfterEachFailureAndTheGamePlaysOn) 
         EXPECT_EQ(Count(Kind::ShowInterstitial), 0u);
         EXPECT_FALSE(world->levelClockHeld());
     }
+}
+
+// A damaged settings file is said once at start-up, naming the file; adverts stay off and the game
+// plays on.
+TEST_F(Adverts, ADamagedSettingsFileKeepsAdvertsOffAndTheGamePlaysOn) {
+    Write("adverts.json", R"({"provider": "own", "sdkKey": "too-short"})");
+    PlayFirstLevelWithNetwork();
+    ASSERT_TRUE(RunUntil([&] { return manager().CurrentWave == 2; }, 60)) << "the first wave is cleared";
+    EXPECT_TRUE(network->requests().empty());
+    EXPECT_FALSE(ads().provider());
+    int said = 0;
+    for (const auto& entry : engine::Log::Recent())
+        if (entry.text.find("adverts.json") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
 }
 
 // The end of a wave shows the interstitial; while it covers the level, the level's clock holds
@@ -243,6 +259,46 @@ TEST_F(Adverts, APausedLevelStaysPausedBehindAnAdvert) {
     EXPECT_TRUE(world->levelClockHeld());
     EXPECT_TRUE(controller().isPaused);
     EXPECT_EQ(world->levelClockHolds().size(), 1u);
+}
+
+// The game's own adverts: an interstitial closes once its 3-second countdown has run (by its button
+// or Escape, also over the failure window); a video pays only when closed after its 10 seconds.
+TEST_F(Adverts, TheGamesOwnAdvertsCloseAfterTheirCountdownAndPayOnlyWhenWatchedToTheEnd) {
+    const std::string window = "OwnAdvertWindow(Clone)";
+    advertNetwork = std::make_shared<OwnAdvertProvider>();
+    PlayFirstLevel();
+    ASSERT_TRUE(RunUntil([&] { return ads().IsInterLoaded; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return world->CountWithTag("Zombies") > 0; }, 30)) << "the wave starts";
+    KillHeroes();
+    ASSERT_TRUE(RunUntilShown("WindowFailedObj(Clone)", 5));
+    controller().ShowInterAd();
+    Frames(2);
+    ASSERT_TRUE(Shown(window));
+    EXPECT_TRUE(world->levelClockHeld());
+    Tap(engine::key::Escape);
+    Click("CloseBt");
+    EXPECT_TRUE(Shown(window)) << "the countdown runs";
+    RunUntil([&] { return false; }, 3);
+    Tap(engine::key::Escape);
+    EXPECT_FALSE(Shown(window));
+    EXPECT_FALSE(world->levelClockHeld());
+    EXPECT_TRUE(Shown("WindowFailedObj(Clone)")) << "Escape went to the advert";
+
+    struct Case {
+        float watch;
+        bool revived;
+    };
+    for (const Case& c : {Case{5, false}, Case{10.2f, true}}) {
+        SCOPED_TRACE(c.watch);
+        ASSERT_TRUE(RunUntil([&] { return ContinueShown(); }, 5));
+        Click("ContinueBt");
+        ASSERT_TRUE(Shown(window));
+        RunUntil([&] { return false; }, c.watch);
+        Click("CloseBt");
+        EXPECT_FALSE(Shown(window));
+        Frames(1);
+        EXPECT_EQ(Shown("WindowFailedObj(Clone)"), !c.revived);
+    }
 }
 
 } // namespace
