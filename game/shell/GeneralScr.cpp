@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -155,7 +155,7 @@ void GeneralScr::Start() {
     // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
     store.Save();
-    IsMobileVal = false;
+    IsMobileVal = CheckIfMobile();
     options = GameOptions::Load(store);
     ApplyOptions();
 }
@@ -417,6 +417,11 @@ bool GeneralScr::CanConnect() const {
 
 uint16_t GeneralScr::GetID() {
     return ++ID;
+}
+
+bool GeneralScr::CheckIfMobile() {
+    return engine::Application::Get().platform() == engine::PlatformKind::Web &&
+           engine::Application::Get().touchScreen();
 }
 
 bool GeneralScr::IsKeyboardPlay() const {
