@@ -112,11 +112,22 @@ void InputSystem::AssignGamepads() {
     }
 }
 
-bool InputSystem::AnyKey(const std::vector<int>& keys) const {
-    return std::any_of(keys.begin(), keys.end(), [&](int k) { return backend_->KeyDown(k); });
+// A backend may answer a key tapped between two frames once only (GLFW's sticky keys), so every
+// key is asked once a frame and each of its bindings (one key may serve two buttons) reads that
+// answer.
+bool InputSystem::KeyHeld(int key) {
+    if (key < 0 || key > key::Last) return false;
+    int8_t& state = keyStates_[static_cast<size_t>(key)];
+    if (state < 0) state = backend_->KeyDown(key) ? 1 : 0;
+    return state == 1;
+}
+
+bool InputSystem::AnyKey(const std::vector<int>& keys) {
+    return std::any_of(keys.begin(), keys.end(), [&](int k) { return KeyHeld(k); });
 }
 
 void InputSystem::ReadPlayers() {
+    keyStates_.fill(-1);
     bool pause = AnyKey(controls_.pauseKeys);
     for (int j = 0; j < pad::MaxGamepads; ++j) {
         GamepadState s;

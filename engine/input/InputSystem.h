@@ -5,6 +5,7 @@
 #include "engine/input/InputBackend.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -105,7 +106,8 @@ private:
     void AssignGamepads();
     void ReadPlayers();
     void ReadPointers();
-    bool AnyKey(const std::vector<int>& keys) const;
+    bool KeyHeld(int key);
+    bool AnyKey(const std::vector<int>& keys);
     const PlayerState* Player(int player) const;
     // A named button's state now and in the frame before; none (reported once) for an unknown name.
     std::optional<ButtonState> Button(std::string_view name) const;
@@ -117,6 +119,8 @@ private:
     uint64_t polledFrame_ = 0;
     std::array<PlayerState, ControlMap::kPlayers> players_;
     std::array<int, ControlMap::kPlayers> padOfPlayer_; // joystick id, -1 for none
+    // This frame's answer of the backend for each key: -1 not asked yet, 0 up, 1 down.
+    std::array<int8_t, key::Last + 1> keyStates_{};
     bool pauseHeld_ = false;
     bool pauseRequested_ = false;
     std::vector<PointerState> pointers_;

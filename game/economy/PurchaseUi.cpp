@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -60,10 +61,15 @@ std::string PriceText(float cost) {
     return Number(cost) + " $";
 }
 
+// An interface element lays itself out as soon as it is made, so it is put in its place after.
 void Effect(const engine::Ref<GameObject>& effect, const GameObject& at, GameObject* parent) {
     if (!effect) return;
-    GameObject* made = engine::World::Current().Instantiate(*effect, at.transform().position(), 0);
-    if (parent) made->transform().SetParent(&parent->transform(), true);
+    GameObject* made = engine::World::Current().Instantiate(*effect, parent ? &parent->transform() : nullptr);
+    const engine::Vec3 where = at.transform().position();
+    if (auto* rect = made->GetComponent<engine::RectTransform>())
+        rect->SetScreenPosition(where.xy());
+    else
+        made->transform().SetPosition(where);
 }
 
 } // namespace holdout::PurchaseUi

@@ -109,6 +109,33 @@ TEST_F(Axes, EachPlayerButtonAnswersToItsKeysAndToTheGamepad) {
     EXPECT_FALSE(input.GetButton("Construct1")) << "a trigger barely pulled";
 }
 
+// A window's backend answers a key tapped between two frames once only (sticky keys): both
+// buttons that key serves still see the tap.
+TEST_F(Axes, AKeyTappedBetweenFramesReachesEveryButtonItServes) {
+    class StickyBackend : public engine::InputBackend {
+    public:
+        bool KeyDown(int key) const override {
+            if (key != tapped) return false;
+            tapped = -1;
+            return true;
+        }
+        bool MouseButtonDown(int) const override { return false; }
+        Vec2 CursorPosition() const override { return {}; }
+        Vec2 WindowSize() const override { return {1280, 720}; }
+        bool HasMouse() const override { return false; }
+        std::vector<engine::TouchPoint> Touches() const override { return {}; }
+        bool GamepadPresent(int) const override { return false; }
+        bool GetGamepadState(int, engine::GamepadState&) const override { return false; }
+        mutable int tapped = -1;
+    };
+    auto sticky = std::make_shared<StickyBackend>();
+    input.SetBackend(sticky);
+    sticky->tapped = key::Digit(1);
+    Frame();
+    EXPECT_TRUE(input.GetButtonDown("BuyWeapon1"));
+    EXPECT_TRUE(input.GetButtonDown("FirstEntry1"));
+}
+
 TEST_F(Axes, TheStateHoldsForTheWholeFrame) {
     backend->SetKey(key::Letter('E'), true);
     Frame();

@@ -115,6 +115,11 @@ TEST_F(ShopPanel, ATurretBoughtAndBuiltFacingLeftFacesLeft) {
     Frames(1);
     Press(Part(1, S::kTurretOffer));
     ASSERT_TRUE(Hero(1).CarriesPreview());
+    // The purchase effect rises from the barricade offer's place, under the interface.
+    GameObject* coin = world->Find("CoinPop(Clone)");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NEAR(coin->transform().position().x, Part(1, S::kBarricadeOffer).transform().position().x, 0.5f);
+    EXPECT_NEAR(coin->transform().position().y, Part(1, S::kBarricadeOffer).transform().position().y, 3);
     Frames(2);
     Press(Part(1, S::kConfirm));
     ASSERT_TRUE(Shop(1).CreatedBar);
