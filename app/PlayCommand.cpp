@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include "app/AppIcon.h"
+#include "app/Network.h"
 #include "app/Session.h"
 #include "app/WindowMemory.h"
 #include "engine/audio/AudioSystem.h"
@@ -43,6 +44,7 @@ struct PlayOptions {
     std::optional<int> width, height;
     bool fullscreen = false;
     bool noVsync = false;
+    uint16_t port = kGamePort;
 };
 
 constexpr int kIconSize = 64;
@@ -130,6 +132,7 @@ int RunPlay(PlayOptions o) {
     auto& input = world.RequireSystem<engine::InputSystem>();
     input.SetBackend(window.input());
     input.LoadControls(engine::ControlsFile::DefaultPath());
+    InstallNetwork(world, o.port, "");
     if (auto failure = game->session->Start(o.scene)) {
         std::fprintf(stderr, "holdout play: %s\n", failure->c_str());
         return 1;
@@ -177,6 +180,9 @@ void AddPlayCommand(CLI::App& app) {
     play->add_option("--height", options->height, "Window height in pixels (default: as last time, or 720)")
         ->check(CLI::Range(64, 8192));
     play->add_flag("--fullscreen", options->fullscreen, "Start on the whole screen (F11 toggles)");
+    play->add_option("--port", options->port,
+                     "Port a hosted two-device game takes (default 27960; searches are answered on the next)")
+        ->check(CLI::Range(1, 65534));
     play->add_flag("--no-vsync", options->noVsync, "Do not wait for the display's refresh");
     AddSessionOptions(*play, options->session);
     play->callback([options] {

@@ -32,10 +32,12 @@ public:
     // Loads `scene` (or the first of the scene list) at once; the error text on failure.
     std::optional<std::string> Start(const std::optional<std::string>& scene);
 
+    // The level's place in the level list, as the player's choice on level selection sets it.
+    void ChooseLevel(const std::string& scene);
+
 private:
     // --players is the number the menu would have set.
     void ApplyPlayers();
-    void ChooseLevel(const std::string& scene);
 
     int players_ = 1;
     engine::SceneFiles scenes_;

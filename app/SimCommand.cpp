@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/Session.h"
 #include "app/ShopAutopilot.h"
+#include "app/TwoDeviceRun.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
@@ -30,11 +31,17 @@ struct SimOptions {
     bool waves = false;
     bool autopilot = false;
     std::optional<std::string> resultFile;
+    // Two-device play: host on this port of 127.0.0.1, or join this address.
+    std::optional<uint16_t> host;
+    std::optional<std::string> join;
+    std::optional<std::string> traceFile;
 };
 
-bool WriteOutcome(const std::string& file, const LevelOutcome& outcome) {
+bool WriteOutcome(const std::string& file, const LevelOutcome& outcome, const std::string& end) {
     engine::Json out = {{"result", outcome.result}, {"time", outcome.time},   {"wave", outcome.wave},
                         {"waves", outcome.waves},   {"kills", outcome.kills}, {"diamonds", outcome.diamonds}};
+    // Why a two-device client's level ended.
+    if (!end.empty()) out["end"] = end;
     std::ofstream stream(file);
     stream << out.dump() << "\n";
     return stream.good();
@@ -64,6 +71,12 @@ int RunSim(const SimOptions& o) {
         engine::Log::Error("--dump-every needs --dump FILE");
         return 2;
     }
+    const bool twoDevice = o.host || o.join;
+    TwoDeviceRun net({o.host, o.join, o.scene.value_or("Game_level1"), o.traceFile});
+    if (auto error = net.Check()) {
+        engine::Log::Error(*error);
+        return 2;
+    }
     Session session(o.session);
     // After the session has chosen the store file, before anything reads it.
     for (auto& entry : o.session.settings)
@@ -71,7 +84,13 @@ int RunSim(const SimOptions& o) {
             engine::Log::Error(*error);
             return 2;
         }
-    if (auto error = session.Start(o.scene)) {
+    if (twoDevice)
+        if (auto error = net.Install(session.world())) {
+            engine::Log::Error(*error);
+            return 2;
+        }
+    // Two-device play starts at the menu, as a player does; the level follows the joining.
+    if (auto error = session.Start(twoDevice ? std::nullopt : o.scene)) {
         std::fprintf(stderr, "holdout sim: %s\n", error->c_str());
         return 1;
     }
@@ -96,6 +115,7 @@ int RunSim(const SimOptions& o) {
     // The game's own exit button ends the run early, as it closes the window when played.
     ShopAutopilot shopping;
     for (long long f = 0; f < frames && !engine::Application::Get().quitRequested(); ++f) {
+        if (twoDevice) net.BeforeFrame(session, f, dt);
         if (o.autopilot) {
             Autopilot{}.Steer(world);
             shopping.Shop(world);
@@ -105,6 +125,7 @@ int RunSim(const SimOptions& o) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
             return 1;
         }
+        if (twoDevice && net.AfterFrame(world)) break;
         if (watchLevel) {
             waveReport.Observe(world);
             if (waveReport.decided() && framesAfterDecision < 0) framesAfterDecision = std::llround(o.fps);
@@ -131,7 +152,7 @@ int RunSim(const SimOptions& o) {
         }
     }
     if (watchLevel) waveReport.Finish(world);
-    if (o.resultFile && !WriteOutcome(*o.resultFile, waveReport.outcome())) {
+    if (o.resultFile && !WriteOutcome(*o.resultFile, waveReport.outcome(), twoDevice ? net.End(world) : "")) {
         engine::Log::Error("writing the result file " + *o.resultFile + " failed");
         return 2;
     }
@@ -162,6 +183,17 @@ void AddSimCommand(CLI::App& app) {
     sim->add_option("--result", options->resultFile,
                     "Write how the level ended as JSON to FILE (result, time, wave, waves, kills, diamonds); "
                     "the run stops a second after it is decided");
+    sim->add_option("--host", options->host,
+                    "Host a two-device game on this port of 127.0.0.1 and play --scene (default Game_level1) "
+                    "with the device that joins, in real time")
+        ->check(CLI::Range(1, 65534));
+    sim->add_option(
+        "--join", options->join,
+        "Join the two-device game at ADDRESS:PORT (an address of this machine) and follow the host, "
+        "in real time; the run ends back at the menu");
+    sim->add_option(
+        "--trace", options->traceFile,
+        "With --host or --join: zombie positions every 0.1 s, lines of \"<monotonic ms> <id> <x> <y>\"");
     sim->callback([options] {
         int code = RunSim(*options);
         if (code != 0) throw CLI::RuntimeError(code);

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/heroes/HeroScr.h"
 #include "game/shell/GeneralScr.h"
+#include "game/shell/HeroReplicaBase.h"
 #include "game/toolkit/UniScrs.h"
 
 #include <cmath>
@@ -35,14 +36,21 @@ void CameraMove::Shake(float PowerShake) {
     ShakeTime = MaxShakeTime;
 }
 
+// A player's hero standing here, or on a two-device client the replica of the hero its player
+// steers on the other device.
+bool CameraMove::FollowsHero(const engine::GameObject& hero) {
+    if (const auto* scr = hero.GetComponent<HeroScr>()) return !scr->isBot && !scr->isDie;
+    const auto* replica = hero.GetComponent<HeroReplicaBase>();
+    return replica && replica->steeredHere && !replica->isDie;
+}
+
 // Only the players' own heroes pull the camera: with every one of them down (or only partners on
 // the field) it stays where it is, shake included.
 void CameraMove::Follow() {
     HeroesCount = 0;
     engine::Vec3 sum;
     for (const auto& hero : Heroes) {
-        HeroScr* scr = hero ? hero->GetComponent<HeroScr>() : nullptr;
-        if (scr == nullptr || scr->isBot || scr->isDie) continue;
+        if (!hero || !FollowsHero(*hero)) continue;
         sum += hero->transform().position();
         ++HeroesCount;
     }

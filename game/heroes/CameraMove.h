@@ -45,6 +45,8 @@ public:
 
 private:
     void Follow();
+    // Whether `hero` pulls the camera.
+    static bool FollowsHero(const engine::GameObject& hero);
     void MeasureView();
     void KeepInsideField();
     void NextShakeOffset();

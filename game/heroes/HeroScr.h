@@ -122,6 +122,8 @@ public:
     void CheckWeaponImageObj();
     // The selection steps shared by weapon changes, the empty-magazine fallback and pick-ups.
     void SelectWeapon(int w);
+    // The sound of one shot of weapon `w` (1 to 6), for a replica that shows the shot elsewhere.
+    static int ShotSound(int w);
 
     // Per-frame step of collecting the drop boxes in reach (HeroDropBoxes.cpp).
     void CollectDropBoxes();

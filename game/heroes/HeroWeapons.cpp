@@ -133,6 +133,10 @@ void HeroScr::FireAs(int f) {
     if (_GeneralScr) _GeneralScr->PlaySound(shot.sound);
 }
 
+int HeroScr::ShotSound(int w) {
+    return kShots[static_cast<size_t>(std::clamp(w, 1, kWeaponCount) - 1)].sound;
+}
+
 // The base damage grows by koef for every upgrade level bought.
 float HeroScr::UpgradedDamage(int f) const {
     const float base = WeaponsDmg[f - 1];

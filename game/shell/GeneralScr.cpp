@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/shell/CounterScr.h"
 #include "game/shell/HeroBase.h"
@@ -62,6 +62,9 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Field("ID", &GeneralScr::ID);
     type.Field("HeroObjToCreate", &GeneralScr::HeroObjToCreate);
     type.Field("BotObj", &GeneralScr::BotObj);
+    type.Field("HeroReplicaObj", &GeneralScr::HeroReplicaObj);
+    type.Field("HostWindowObj", &GeneralScr::HostWindowObj);
+    type.Field("JoinWindowObj", &GeneralScr::JoinWindowObj);
     type.Field("HeroScins", &GeneralScr::HeroScins);
     type.Field("PauseObj", &GeneralScr::PauseObj);
     type.Field("OptionsObj", &GeneralScr::OptionsObj);
@@ -95,6 +98,8 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Op("LogText", &GeneralScr::LogText);
     type.Op("CreateServer", &GeneralScr::CreateServer);
     type.Op("CreateClient", &GeneralScr::CreateClient);
+    type.Op("initServer", &GeneralScr::initServer);
+    type.Op("showDevices", &GeneralScr::showDevices);
     type.Op("BluetoothOn", &GeneralScr::BluetoothOn);
     type.Op("BluetoothOff", &GeneralScr::BluetoothOff);
 }
@@ -109,10 +114,10 @@ constexpr float kHeroScatter = 100;
 constexpr int kHeroSlots = 4;
 
 bool IsLevel(const std::string& scene) {
-    return scene.find("Game_level") != std::string::npos;
+    return GeneralScr::IsLevelScene(scene);
 }
 bool IsLevelSelection(const std::string& scene) {
-    return scene == "Levels_level";
+    return GeneralScr::IsLevelSelectionScene(scene);
 }
 
 // The array the store holds under `key`, grown to at least the length the field has now.
@@ -411,6 +416,38 @@ void GeneralScr::CreateClient() {
     if (CanConnect()) Invoke("showDevices", 0);
 }
 
+bool GeneralScr::IsLevelScene(const std::string& scene) {
+    return scene.find("Game_level") != std::string::npos;
+}
+
+bool GeneralScr::IsLevelSelectionScene(const std::string& scene) {
+    return scene == "Levels_level";
+}
+
+// The waiting screen goes to level selection once a device has joined.
+void GeneralScr::initServer() {
+    if (!CallLink("GBt_ServerCreate")) return;
+    if (HostWindowObj) UniScrs::CreateUIObject(*HostWindowObj, {0, 0, 0}, 0, {0, 0, 0});
+}
+
+// The device list starts a search as it opens.
+void GeneralScr::showDevices() {
+    if (JoinWindowObj) UniScrs::CreateUIObject(*JoinWindowObj, {0, 0, 0}, 0, {0, 0, 0});
+}
+
+// The link is in the two-device part of the game, which is built on this one: it is asked by name,
+// as buttons ask.
+bool GeneralScr::CallLink(const char* operation) {
+    GameObject* link = world().Find("GBtObj");
+    engine::Component* behaviour = link ? link->GetComponentByTypeName("GBtScr") : nullptr;
+    if (!behaviour || !behaviour->type() ||
+        !behaviour->type()->CallOperation(*behaviour, operation, nullptr)) {
+        engine::Log::Warning(std::string("GeneralScr: there is no link \"GBtObj\" to ") + operation);
+        return false;
+    }
+    return true;
+}
+
 bool GeneralScr::CanConnect() const {
     return world().RequireSystem<engine::TransportSystem>().transport().available();
 }
@@ -472,12 +509,16 @@ void GeneralScr::CreateHeroes() {
                                      "': no hero template (HeroObjToCreate) is set");
         return;
     }
-    GameObject* first = CreateHero(*HeroObjToCreate, kHero1Y);
-    std::string name = first->name();
+    // A client shows the server's heroes by replicas in the same slots.
+    const bool client = IsTwoDeviceClient() && HeroReplicaObj;
+    GameObject* first = CreateHero(client ? *HeroReplicaObj : *HeroObjToCreate, kHero1Y);
+    std::string name = client ? "Hero1Obj" : first->name();
     if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
     first->SetName(name);
     for (int k = 2; k <= kHeroSlots; ++k) {
-        const engine::Ref<GameObject>& original = PlayersCount >= k ? HeroObjToCreate : BotObj;
+        const engine::Ref<GameObject>& original = client              ? HeroReplicaObj
+                                                  : PlayersCount >= k ? HeroObjToCreate
+                                                                      : BotObj;
         if (!original) {
             engine::Log::WarningOnce("GeneralScr.BotObj", "GeneralScr on '" + gameObject().name() +
                                                               "': no partner template (BotObj) is set");

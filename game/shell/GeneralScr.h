@@ -108,6 +108,11 @@ public:
     bool isMultiplayer = false;
     bool isServer = false;
     engine::Ref<engine::GameObject> PlayerLeftObj;
+    // The hero replica a client shows the server's heroes by, the waiting screen of a host and the
+    // device list of a joining device.
+    engine::Ref<engine::GameObject> HeroReplicaObj;
+    engine::Ref<engine::GameObject> HostWindowObj;
+    engine::Ref<engine::GameObject> JoinWindowObj;
     std::vector<engine::Ref<engine::GameObject>> ZombiesB;
     BluetoothWritePackage WritePackage{2048};
     BluetoothReadPackage ReadPackage;
@@ -157,6 +162,14 @@ public:
     // Hosting and joining a two-device game.
     void CreateServer();
     void CreateClient();
+    // Hosting: the link opens the game and the waiting screen shows until a device joins.
+    void initServer();
+    // Joining: the list of the games found on the network, with the search button and an address
+    // to type.
+    void showDevices();
+    // A level scene ("Game_level" in its name) and the level-selection scene.
+    static bool IsLevelScene(const std::string& scene);
+    static bool IsLevelSelectionScene(const std::string& scene);
     // The transport switches itself on and off as it is used.
     void BluetoothOn() {}
     void BluetoothOff() {}
@@ -186,6 +199,7 @@ private:
     void KeepTwoDeviceLevelSelection();
     // Whether the program has a transport that can connect to another device.
     bool CanConnect() const;
+    bool CallLink(const char* operation);
     void ChooseMusic();
     // Escape or a gamepad's Start opens the pause window over a level that shows no window; the
     // pause window's own keys close it again.

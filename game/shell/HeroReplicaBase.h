@@ -12,6 +12,8 @@ public:
     int MaxHp = 0;
     int Hp = 0;
     bool isDie = false;
+    // The replica of the hero this device's player steers: the camera follows it.
+    bool steeredHere = false;
 };
 
 } // namespace holdout

@@ -4,10 +4,19 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/net/TransportSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/toolkit/UniScrs.h"
+#include "game/twodevice/DeviceBt.h"
 
 #include <algorithm>
 
 namespace holdout {
+
+namespace {
+// The distance between two entries of the device list.
+constexpr float kDeviceRowHeight = 64;
+} // namespace
 
 HOLDOUT_REFLECT(GBtScr) {
     type.Field("uuid", &GBtScr::uuid)
@@ -21,7 +30,8 @@ HOLDOUT_REFLECT(GBtScr) {
         .Field("BTScrollViewObj", &GBtScr::BTScrollViewObj)
         .Field("CreatedDeviceObj", &GBtScr::CreatedDeviceObj)
         .Field("LogObj", &GBtScr::LogObj)
-        .Field("DroppedPackets", &GBtScr::DroppedPackets);
+        .Field("DroppedPackets", &GBtScr::DroppedPackets)
+        .Field("FoundDevices", &GBtScr::FoundDevices);
     type.Op("GBt_EnableBluetooth", &GBtScr::GBt_EnableBluetooth)
         .Op("GBt_DisableBluetooth", &GBtScr::GBt_DisableBluetooth)
         .Op("BluetoothDisable", &GBtScr::BluetoothDisable)
@@ -72,6 +82,8 @@ void GBtScr::BluetoothDisable() {
 }
 
 void GBtScr::GBt_ServerCreate() {
+    isServer = true;
+    isPairFailed = false;
     transport().Host(uuid);
 }
 
@@ -85,10 +97,12 @@ void GBtScr::GBt_CancelBT() {
 
 void GBtScr::ConnectToDevice(const std::string& name, const std::string& address) {
     isPairFailed = false;
+    isServer = false;
     transport().Connect(name, address);
 }
 
 void GBtScr::Disconnect() {
+    isConnected = false;
     transport().Disconnect();
 }
 
@@ -96,11 +110,41 @@ void GBtScr::GBt_SendMessage(const std::vector<uint8_t>& myarray) {
     transport().Send(myarray, engine::Delivery::Reliable);
 }
 
+void GBtScr::SendState(const std::vector<uint8_t>& myarray) {
+    transport().Send(myarray, engine::Delivery::Unreliable);
+}
+
 void GBtScr::GBt_SetRecieveListener(std::function<void(const std::vector<uint8_t>&)> myMethod) {
     MethodToSend = std::move(myMethod);
 }
 
-void GBtScr::GBt_OnDeviceFounded(const std::string&) {}
+// A game found again (the same address) keeps its one entry.
+void GBtScr::GBt_OnDeviceFounded(const std::string& device) {
+    const size_t line = device.find('\n');
+    if (line == std::string::npos) return;
+    const std::string name = device.substr(0, line), address = device.substr(line + 1);
+    engine::GameObject* list = DeviceList();
+    if (!list || !DeviceObj) return;
+    for (DeviceBt* entry : list->GetComponentsInChildren<DeviceBt>(true))
+        if (entry->Address == address) return;
+    const int index = static_cast<int>(list->GetComponentsInChildren<DeviceBt>(true).size());
+    engine::GameObject* created = world().Instantiate(*DeviceObj, &list->transform());
+    if (auto* rect = created->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = {0, -kDeviceRowHeight * static_cast<float>(index)};
+    if (auto* entry = created->GetComponent<DeviceBt>()) {
+        entry->Name = name;
+        entry->Address = address;
+    }
+    if (engine::GameObject* label = UniScrs::FindObject(created, "DeviceTx"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = name + "   " + address;
+    CreatedDeviceObj = created;
+    FoundDevices += 1;
+}
+
+engine::GameObject* GBtScr::DeviceList() {
+    if (Content) return Content.get();
+    return world().Find("BTContent");
+}
 
 void GBtScr::GBt_OnConnected(const std::string&) {
     isConnected = true;

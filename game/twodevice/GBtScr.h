@@ -35,6 +35,8 @@ public:
     std::vector<uint8_t> GetMessArray;
     // Packets dropped unread because they were larger than the receive buffer.
     int DroppedPackets = 0;
+    // Games found by searches, one entry each in the device list.
+    int FoundDevices = 0;
 
     void Awake() override;
     void Start() override;
@@ -50,6 +52,8 @@ public:
     void ConnectToDevice(const std::string& name, const std::string& address);
     void Disconnect();
     void GBt_SendMessage(const std::vector<uint8_t>& myarray);
+    // Sends state that the next packet replaces: it may be lost or come late, never holds up others.
+    void SendState(const std::vector<uint8_t>& myarray);
     void GBt_SetRecieveListener(std::function<void(const std::vector<uint8_t>&)> myMethod);
 
     // --- what the transport reports, each with one text
@@ -64,6 +68,8 @@ public:
 private:
     engine::Transport& transport();
     void HandOver(const uint8_t* bytes, size_t size);
+    // The device list's container: Content, or the object "BTContent" of the open device list.
+    engine::GameObject* DeviceList();
 
     void DeviceFound(const std::string& name, const std::string& address) override;
     void Connected(const std::string& device) override;

@@ -39,7 +39,9 @@ void HeroBScr::Start() {
     Spells.assign(kSpellCount, false);
     if (engine::GameObject* general = world().Find("GeneralObj"))
         _GeneralScr = general->GetComponent<GeneralScr>();
-    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient()) UniScrs::AnimAssetInit(&gameObject(), newScin);
+    // Without a look of its own the replica keeps the one it was dressed in.
+    if (_GeneralScr && _GeneralScr->IsTwoDeviceClient() && newScin)
+        UniScrs::AnimAssetInit(&gameObject(), newScin);
 }
 
 void HeroBScr::Update() {

@@ -85,6 +85,7 @@ public:
         }
         address.port = options_.port;
         host_ = enet_host_create(&address, 1, kChannels, 0, 0);
+        Checked(host_);
         if (!host_) {
             Report("no game can be hosted on port " + std::to_string(options_.port) + ": it is in use");
             return;
@@ -126,6 +127,7 @@ public:
             return;
         }
         host_ = enet_host_create(nullptr, 1, kChannels, 0, 0);
+        Checked(host_);
         peer_ = host_ ? enet_host_connect(host_, &*to, kChannels, 0) : nullptr;
         if (!peer_) {
             failures_.push_back(name);
@@ -208,6 +210,12 @@ private:
         case ENET_EVENT_TYPE_NONE:
             break;
         }
+    }
+
+    // Every datagram carries a CRC-32 of itself: a damaged or forged one is dropped by ENet before
+    // any of it is read, so stray bytes cannot pass for a command of the link (a disconnection, say).
+    static void Checked(ENetHost* host) {
+        if (host) host->checksum = enet_crc32;
     }
 
     void Timeouts(ENetPeer* peer) const {

@@ -16,7 +16,7 @@ struct LanOptions {
     // What a search shows of this host.
     std::string name = "Holdout";
     // A peer silent this long is gone.
-    uint32_t timeoutMs = 4000;
+    uint32_t timeoutMs = 3000;
 };
 
 // Two copies of the game on one local network: a host takes one joining copy on `port`
