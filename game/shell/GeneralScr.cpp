@@ -426,8 +426,18 @@ bool GeneralScr::IsLevelSelectionScene(const std::string& scene) {
 
 // The waiting screen goes to level selection once a device has joined.
 void GeneralScr::initServer() {
-    if (!CallLink("GBt_ServerCreate")) return;
-    if (HostWindowObj) UniScrs::CreateUIObject(*HostWindowObj, {0, 0, 0}, 0, {0, 0, 0});
+    if (!CallLink("GBt_ServerCreate") || !HostWindowObj) return;
+    GameObject* window = UniScrs::CreateUIObject(*HostWindowObj, {0, 0, 0}, 0, {0, 0, 0});
+    // Where the other player can type to join, should the search not find this game.
+    constexpr const char* kThisComputer = "417";
+    std::string where;
+    for (const std::string& address :
+         world().RequireSystem<engine::TransportSystem>().transport().HostAddresses())
+        where += (where.empty() ? " " : ", ") + address;
+    GameObject* label = UniScrs::FindObject(window, "HostAddressTx");
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (text && !where.empty())
+        text->text = ini_get::LanguageText(language.get(), lang_os, kThisComputer) + where;
 }
 
 // The device list starts a search as it opens.
@@ -542,11 +552,15 @@ void GeneralScr::PrepareLevelSelection() {
     RewardAdBt = world().Find("VideoAdsBt");
     if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
     static const char* const kHeadings[] = {"50", "51", "84", "85"};
+    // Two devices: the host chooses for both.
+    constexpr const char* kHostHeading = "415";
+    constexpr const char* kClientHeading = "416";
     if (PlayersCount < 1 || PlayersCount > 4) return;
     GameObject* heading = world().Find("LevelsTx");
     auto* label = heading ? heading->GetComponent<engine::Text>() : nullptr;
     if (!label) return;
-    label->text = ini_get::LanguageText(language.get(), lang_os, kHeadings[PlayersCount - 1]);
+    const char* key = !isMultiplayer ? kHeadings[PlayersCount - 1] : isServer ? kHostHeading : kClientHeading;
+    label->text = ini_get::LanguageText(language.get(), lang_os, key);
 }
 
 } // namespace holdout

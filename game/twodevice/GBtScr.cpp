@@ -6,6 +6,7 @@
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/KeyboardMenuScr.h"
 #include "game/toolkit/UniScrs.h"
 #include "game/twodevice/DeviceBt.h"
 
@@ -137,6 +138,11 @@ void GBtScr::GBt_OnDeviceFounded(const std::string& device) {
     }
     if (engine::GameObject* label = UniScrs::FindObject(created, "DeviceTx"))
         if (auto* text = label->GetComponent<engine::Text>()) text->text = name + "   " + address;
+    // The keys of the window reach the games found first, in the order they were found.
+    if (auto* menu = list->GetComponentInParent<KeyboardMenuScr>()) {
+        const auto at = menu->Buttons.begin() + std::min<std::ptrdiff_t>(index, std::ssize(menu->Buttons));
+        menu->Buttons.insert(at, engine::Ref<engine::GameObject>(created));
+    }
     CreatedDeviceObj = created;
     FoundDevices += 1;
 }

@@ -105,10 +105,11 @@ void GameManagerScr::Start() {
         Invoke("CheckTimeToWave", 1);
         ShowText(CurrentWaveObject, std::to_string(TimeToWave));
         ShowText(CurrentZombiesCountObject, "");
+        // A client shows the server's drop boxes; boxes of its own no hero there could pick up.
+        Invoke("DropBoxEvent", world().random().Range(8.0f, 15.0f));
     }
     Invoke("CheckHeroes", 1);
     Invoke("SendToClient", 1);
-    Invoke("DropBoxEvent", world().random().Range(8.0f, 15.0f));
 }
 
 bool GameManagerScr::ReadWaves() {

@@ -189,6 +189,7 @@ TEST_F(TwoDevice, AVanishedClientIsNoticedAndAPartnerTakesItsHeroBack) {
     const auto noticed = NoteAt(host, "hero 2 is back with its partner", 15);
     ASSERT_TRUE(noticed) << Log(host);
     EXPECT_LE(*noticed - killed, 5000);
+    std::printf("a lost client is noticed after %lld ms\n", *noticed - killed);
     ASSERT_EQ(Wait(host, 140), 0) << Log(host);
     EXPECT_EQ(Result("host")["result"], "victory") << "the host plays the level on alone";
 }
@@ -203,6 +204,7 @@ TEST_F(TwoDevice, AVanishedHostSendsTheClientBackToTheMenu) {
     const auto back = NoteAt(client, "back at the menu", 15);
     ASSERT_TRUE(back) << Log(client);
     EXPECT_LE(*back - killed, 5000);
+    std::printf("a lost host sends the client to the menu after %lld ms\n", *back - killed);
     ASSERT_EQ(Wait(client, 10), 0) << "it stops by itself\n" << Log(client);
     EXPECT_EQ(Result("client")["end"], "host gone");
 }

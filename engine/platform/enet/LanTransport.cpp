@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <arpa/inet.h>
 #include <charconv>
 #include <chrono>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -174,6 +177,36 @@ public:
             listener.ConnectFailed(connectingTo_);
             DropHost();
         }
+        if (Silent()) {
+            Report("the other device has been silent for " + std::to_string(options_.timeoutMs) +
+                   " ms: it is gone");
+            enet_peer_reset(peer_);
+            for (auto& message : debug_) listener.Debug(message);
+            debug_.clear();
+            listener.Disconnected(connectingTo_);
+            peer_ = nullptr;
+            connected_ = false;
+            if (!hosting_) DropHost();
+        }
+    }
+
+    // The machine's IPv4 addresses other than loopback, or the one address it hosts on.
+    std::vector<std::string> HostAddresses() const override {
+        std::vector<std::string> addresses;
+        if (!hosting_) return addresses;
+        const std::string port = ":" + std::to_string(options_.port);
+        if (!options_.bindAddress.empty()) return {options_.bindAddress + port};
+        ifaddrs* list = nullptr;
+        if (getifaddrs(&list) != 0) return addresses;
+        for (ifaddrs* at = list; at; at = at->ifa_next) {
+            if (!at->ifa_addr || at->ifa_addr->sa_family != AF_INET) continue;
+            const auto* ip = reinterpret_cast<const sockaddr_in*>(at->ifa_addr);
+            if ((ntohl(ip->sin_addr.s_addr) >> 24) == 127) continue;
+            char text[INET_ADDRSTRLEN] = {};
+            if (inet_ntop(AF_INET, &ip->sin_addr, text, sizeof text)) addresses.push_back(text + port);
+        }
+        freeifaddrs(list);
+        return addresses;
     }
 
 private:
@@ -210,6 +243,16 @@ private:
         case ENET_EVENT_TYPE_NONE:
             break;
         }
+    }
+
+    // ENet pings a quiet peer twice a second, so a live one is heard from all the time. ENet's
+    // own timeout waits for its retransmissions to back off, which may take twice as long.
+    bool Silent() const {
+        if (!peer_ || !connected_ || !host_) return false;
+        // ENet's clock is milliseconds in 32 bits; a receive time a moment ahead of the service
+        // time is no silence.
+        const enet_uint32 since = host_->serviceTime - peer_->lastReceiveTime;
+        return since < 0x80000000u && since > options_.timeoutMs;
     }
 
     // Every datagram carries a CRC-32 of itself: a damaged or forged one is dropped by ENet before

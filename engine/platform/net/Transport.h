@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,9 @@ public:
     virtual void Send(std::span<const uint8_t> packet, Delivery delivery) = 0;
     // Delivers what happened since the last call.
     virtual void Poll(TransportListener& listener) = 0;
+    // While hosting: the addresses ("host:port") another device can join this one at, for the
+    // player to read out; none when the transport cannot tell.
+    virtual std::vector<std::string> HostAddresses() const { return {}; }
 };
 
 } // namespace engine

@@ -308,6 +308,7 @@ TEST_F(WaveManager, ATwoDeviceClientRunsNoWavesAndShowsTheLabelsFromItsFields) {
         EXPECT_EQ(manager().MaxWaves, 0);
         EXPECT_EQ(world->CountWithTag("Zombies"), 0u);
         EXPECT_FALSE(manager().IsInvoking("StartWave"));
+        EXPECT_FALSE(manager().IsInvoking("DropBoxEvent")) << "the server's drop boxes are shown instead";
         manager().TimeToWave = 0;
         manager().CurrentWave = 2;
         manager().SumZombies = 5;
