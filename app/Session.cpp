@@ -89,8 +89,7 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
 // have set it: the failure reward grows with it. A scene the list does not hold keeps the first
 // place.
 void Session::ChooseLevel(const std::string& scene) {
-    engine::GameObject* general = world_->Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    GeneralScr* controller = GlobalController(*world_);
     if (!controller) return;
     const auto& list = world_->sceneList();
     if (std::find(list.begin(), list.end(), kLevelSelection) == list.end()) return;
@@ -103,6 +102,11 @@ void Session::ChooseLevel(const std::string& scene) {
     }
     auto at = std::find(levels.begin(), levels.end(), scene);
     if (at != levels.end()) controller->LevelIndex = static_cast<int>(at - levels.begin());
+}
+
+GeneralScr* GlobalController(const engine::World& world) {
+    engine::GameObject* general = world.Find("GeneralObj");
+    return general ? general->GetComponent<GeneralScr>() : nullptr;
 }
 
 std::vector<std::string> LevelList(const engine::Json& objects) {

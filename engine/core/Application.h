@@ -17,6 +17,10 @@ public:
 
     PlatformKind platform() const { return platform_; }
     void SetPlatform(PlatformKind kind) { platform_ = kind; }
+    // A device played with fingers (a phone or a tablet in a browser): the level then shows its
+    // on-screen joysticks and buttons. The platform says so; a desktop never is one.
+    bool touchScreen() const { return touchScreen_; }
+    void SetTouchScreen(bool touch) { touchScreen_ = touch; }
 
     // The system language as a lower-case code ("ru", "en", "de"): the one chosen on the command
     // line when there is one, else the first set of LC_ALL, LC_MESSAGES and LANG. Empty when none
@@ -69,6 +73,7 @@ private:
     Application();
 
     PlatformKind platform_;
+    bool touchScreen_ = false;
     std::optional<std::string> languageOverride_;
     bool quitRequested_ = false;
     bool gameServicesSignedIn_ = false;

@@ -25,10 +25,13 @@ void NullGpuDevice::BeginFrame(int, int, Color) {
     calls_.clear();
 }
 
-void NullGpuDevice::DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
-                                  const uint16_t*, size_t indexCount) {
-    calls_.push_back(
-        {texture, vertexCount, indexCount, std::vector<Vertex>(vertices, vertices + vertexCount)});
+void NullGpuDevice::DrawBatches(std::span<const Vertex> vertices, std::span<const uint16_t>,
+                                std::span<const DrawBatch> batches) {
+    for (const DrawBatch& b : batches) {
+        auto first = vertices.begin() + b.firstVertex;
+        calls_.push_back(
+            {b.texture, b.vertexCount, b.indexCount, std::vector<Vertex>(first, first + b.vertexCount)});
+    }
 }
 
 } // namespace engine

@@ -23,8 +23,8 @@ public:
     void DestroyTexture(GpuTexture texture) override;
     void BeginFrame(int width, int height, Color clear) override;
     void SetProjection(const Mat4&) override {}
-    void DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
-                       const uint16_t* indices, size_t indexCount) override;
+    void DrawBatches(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                     std::span<const DrawBatch> batches) override;
     bool ReadFrame(int, int, std::vector<uint8_t>&) override { return false; }
 
     uint64_t generation() const override { return generation_; }

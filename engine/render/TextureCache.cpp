@@ -22,9 +22,9 @@ void TextureCache::Bind(GpuDevice& device) {
     generation_ = device.generation();
 }
 
-GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
+TextureCache::Prepared TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
     Bind(device);
-    auto [it, fresh] = entries_.try_emplace(texture.id(), Entry{0, 0, frame_});
+    auto [it, fresh] = entries_.try_emplace(texture.id(), Entry{0, 0, frame_, false});
     Entry& e = it->second;
     e.lastUsedFrame = frame_;
     if (fresh) e.handle = device.CreateTexture(texture.width(), texture.height());
@@ -32,7 +32,9 @@ GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
         // The device blends premultiplied colours, which keeps filtered edges free of dark fringes.
         scratch_.resize(texture.pixels().size() * 4);
         uint8_t* out = scratch_.data();
+        uint8_t anyAlpha = 0;
         for (const Rgba8& p : texture.pixels()) {
+            anyAlpha |= p.a;
             out[0] = static_cast<uint8_t>((p.r * p.a + 127) / 255);
             out[1] = static_cast<uint8_t>((p.g * p.a + 127) / 255);
             out[2] = static_cast<uint8_t>((p.b * p.a + 127) / 255);
@@ -41,8 +43,9 @@ GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
         }
         device.UploadTexture(e.handle, texture.width(), texture.height(), scratch_.data());
         e.version = texture.version();
+        e.blank = anyAlpha == 0;
     }
-    return e.handle;
+    return {e.handle, e.blank};
 }
 
 void TextureCache::EndFrame() {

@@ -160,7 +160,7 @@ void GeneralScr::Start() {
     // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
     store.Save();
-    IsMobileVal = false;
+    IsMobileVal = CheckIfMobile();
     options = GameOptions::Load(store);
     ApplyOptions();
 }
@@ -464,6 +464,11 @@ bool GeneralScr::CanConnect() const {
 
 uint16_t GeneralScr::GetID() {
     return ++ID;
+}
+
+bool GeneralScr::CheckIfMobile() {
+    return engine::Application::Get().platform() == engine::PlatformKind::Web &&
+           engine::Application::Get().touchScreen();
 }
 
 bool GeneralScr::IsKeyboardPlay() const {

@@ -153,7 +153,9 @@ public:
     void GameExit();
     uint16_t GetID();
     static std::string GetLanguage();
-    bool CheckIfMobile() const { return false; }
+    // A page on a phone or a tablet: the platform has found the player's fingers to be the main
+    // pointer.
+    static bool CheckIfMobile();
     // The game is played with keys and gamepads rather than by touch: the desktop program, or a
     // web page on a desktop. The level's joysticks then show keyboard hints instead of sticks.
     bool IsKeyboardPlay() const;

@@ -74,6 +74,19 @@ TEST_F(DrawFixture, ATextureChangeBetweenOrdersStartsANewBatch) {
     EXPECT_EQ(Frame().size(), 3u);
 }
 
+// A floor that no decal has reached yet is all transparent: drawing it would only cost its pixels.
+TEST_F(DrawFixture, ATextureWithNothingInItIsLeftOutUntilSomethingIsPaintedOnIt) {
+    std::shared_ptr<Texture> floor = Texture::Create(8, 8);
+    Add("A1", 0, 1, atlasA);
+    Add("Floor", 0, 2, floor);
+    Add("A2", 0, 3, atlasA);
+    auto& calls = Frame();
+    ASSERT_EQ(calls.size(), 1u) << "the sprites on either side of it are one batch";
+    EXPECT_EQ(calls[0].vertexCount, 8u);
+    floor->SetPixel32(3, 3, {200, 0, 0, 128});
+    EXPECT_EQ(Frame().size(), 3u);
+}
+
 TEST_F(DrawFixture, HiddenInactiveAndDestroyedRenderersAreNotDrawn) {
     SpriteRenderer* hidden = Add("Hidden", 1, 0, atlasA);
     SpriteRenderer* inactive = Add("Inactive", 2, 0, atlasA);
