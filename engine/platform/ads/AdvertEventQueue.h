@@ -19,7 +19,6 @@ public:
     // Reports the events due by `now`, in the order they fell due (those due together in the order
     // they came); an event a listener causes waits for the next call.
     void Deliver(double now, AdvertListener* listener);
-    bool empty() const { return pending_.empty(); }
 
 private:
     struct Pending {

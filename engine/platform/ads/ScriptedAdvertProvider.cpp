@@ -48,8 +48,6 @@ void ScriptedAdvertProvider::Show(Request::Kind kind, const std::string& unit, b
     case ShowAnswer::Fail:
         Emit(rewarded ? K::RewardedDisplayFailed : K::InterstitialDisplayFailed, unit);
         return;
-    case ShowAnswer::Never:
-        return;
     case ShowAnswer::WatchToTheEnd:
     case ShowAnswer::CloseEarly:
         Emit(rewarded ? K::RewardedDisplayed : K::InterstitialDisplayed, unit);

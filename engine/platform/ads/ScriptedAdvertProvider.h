@@ -10,12 +10,12 @@ namespace engine {
 
 // An advert network played by a script: tests and `holdout sim` decide what becomes of each
 // request (loads that arrive, fail or never answer; shows that are watched to the end, closed early
-// or fail), and every request is recorded with its time. With answers left at Never a test emits
-// each event itself.
+// or fail), and every request is recorded with its time. With loads left at Never a test emits
+// their events itself (Emit).
 class ScriptedAdvertProvider final : public AdvertProvider {
 public:
     enum class LoadAnswer { Load, Fail, Never };
-    enum class ShowAnswer { WatchToTheEnd, CloseEarly, Fail, Never };
+    enum class ShowAnswer { WatchToTheEnd, CloseEarly, Fail };
 
     struct Request {
         enum class Kind { LoadInterstitial, ShowInterstitial, LoadRewarded, ShowRewarded };

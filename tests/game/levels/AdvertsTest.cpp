@@ -76,11 +76,13 @@ TEST_F(Adverts, ANetworkThatFailsIsAskedAgainAfterEachFailureAndTheGamePlaysOn) 
         SCOPED_TRACE(c.script);
         network = std::make_shared<ScriptedAdvertProvider>(*ScriptedAdvertProvider::FromScript(c.script));
         PlayFirstLevelWithNetwork();
+        ads().IsDebug = true;
         RunUntil([&] { return Now() >= 11; }, 12);
         ExpectTimes(Times(Kind::LoadInterstitial), c.interstitials);
         ExpectTimes(Times(Kind::LoadRewarded), c.rewarded);
         EXPECT_FALSE(ads().IsInterLoaded);
         EXPECT_FALSE(ads().IsRewardLoaded);
+        EXPECT_TRUE(LogMentions("AdsScr: LoadInter")) << "IsDebug logs each step";
         ASSERT_TRUE(RunUntil([&] { return manager().CurrentWave == 2; }, 60)) << "the first wave is cleared";
         EXPECT_EQ(Count(Kind::ShowInterstitial), 0u);
         EXPECT_FALSE(world->levelClockHeld());
@@ -157,6 +159,9 @@ TEST_F(Adverts, OnIosTheIosUnitIdsAreLoadedAndShown) {
         network = std::make_shared<ScriptedAdvertProvider>();
         engine::Application::Get().SetIos(c.ios);
         StartWithNetwork();
+        EXPECT_EQ(network->sdkKey().size(), 86u) << "the build's key, set before anything else";
+        EXPECT_TRUE(network->initialised());
+        EXPECT_TRUE(network->hasListener());
         RunUntil([&] { return ads().IsInterLoaded && ads().IsRewardLoaded; }, 5);
         controller().ShowInterAd();
         RunUntil([&] { return !world->levelClockHeld() && ads().IsRewardLoaded; }, 5);
