@@ -70,10 +70,11 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
     if (scene && scene->empty()) return std::string("--scene needs the name of a scene");
     std::string first = scene ? *scene : (world_->sceneList().empty() ? "" : world_->sceneList().front());
     if (first.empty()) return std::string("scenes/scenes.json: the scene list is empty");
-    // A level is prepared by the global controller that the menu (the first scene) brings along,
-    // as when it is chosen from level selection, so a level is reached through the menu.
-    const bool throughMenu = first.find("Game_level") != std::string::npos && !world_->sceneList().empty() &&
-                             world_->sceneList().front() != first;
+    // A level and level selection are prepared by the global controller that the menu (the first
+    // scene) brings along, as when the player walks there, so they are reached through the menu.
+    const bool needsController = first.find("Game_level") != std::string::npos || first == kLevelSelection;
+    const bool throughMenu =
+        needsController && !world_->sceneList().empty() && world_->sceneList().front() != first;
     if (throughMenu) {
         if (auto error = world_->LoadSceneNow(world_->sceneList().front())) return error;
         ApplyPlayers();

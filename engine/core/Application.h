@@ -48,6 +48,11 @@ public:
     void SetFullScreen(bool on);
     void NoteFullScreen(bool on) { fullScreen_ = on; }
 
+    // Whether the program runs on iOS, where the advert network has its own unit ids. No platform
+    // of ours is iOS, so only a test says so.
+    bool isIos() const { return ios_; }
+    void SetIos(bool ios) { ios_ = ios; }
+
     // Whether the player is signed in to the platform's game services. No platform of ours has
     // them, so only a test signs in.
     bool gameServicesSignedIn() const { return gameServicesSignedIn_; }
@@ -77,6 +82,7 @@ private:
     std::optional<std::string> languageOverride_;
     bool quitRequested_ = false;
     bool gameServicesSignedIn_ = false;
+    bool ios_ = false;
     std::string lastOpenedUrl_;
     std::optional<std::string> fatalLevelError_;
     QuitHandler quitHandler_;

@@ -215,7 +215,7 @@ TEST_F(Controller, LevelSelectionShowsTheHeadingForTheNumberOfPlayersAndTheAdver
         EXPECT_EQ(heading->GetComponent<engine::Text>()->text, k.heading) << k.players << " players";
         ASSERT_TRUE(controller().RewardAdBt);
         EXPECT_EQ(controller().RewardAdBt->name(), "VideoAdsBt");
-        EXPECT_FALSE(controller().RewardAdBt->activeSelf()) << "no rewarded advert is ever ready yet";
+        EXPECT_FALSE(controller().RewardAdBt->activeSelf()) << "these scenes have no advert network, so no video is ready";
     }
     engine::Application::Get().SetPlatform(engine::PlatformKind::Web);
     StartRun();
