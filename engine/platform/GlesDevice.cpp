@@ -113,6 +113,13 @@ void GlesDevice::UploadTexture(GpuTexture texture, int width, int height, const 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void GlesDevice::UploadTextureRows(GpuTexture texture, int width, int firstRow, int rows,
+                                   const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 void GlesDevice::DestroyTexture(GpuTexture texture) {
     GLuint t = texture;
     glDeleteTextures(1, &t);

@@ -24,6 +24,8 @@ public:
 
     GpuTexture CreateTexture(int width, int height) override;
     void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) override;
+    void UploadTextureRows(GpuTexture texture, int width, int firstRow, int rows,
+                           const uint8_t* rgba) override;
     void DestroyTexture(GpuTexture texture) override;
     void BeginFrame(int width, int height, Color clear) override;
     void SetProjection(const Mat4& viewProjection) override;

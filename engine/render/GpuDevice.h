@@ -36,6 +36,9 @@ public:
     virtual GpuTexture CreateTexture(int width, int height) = 0;
     // Pixels are RGBA8 with premultiplied alpha, bottom row first.
     virtual void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) = 0;
+    // Rows [firstRow, firstRow + rows) of a texture uploaded whole before, the rest kept.
+    virtual void UploadTextureRows(GpuTexture texture, int width, int firstRow, int rows,
+                                   const uint8_t* rgba) = 0;
     virtual void DestroyTexture(GpuTexture texture) = 0;
 
     virtual void BeginFrame(int width, int height, Color clear) = 0;

@@ -12,6 +12,11 @@ void NullGpuDevice::UploadTexture(GpuTexture texture, int, int, const uint8_t*) 
     ++uploads_;
 }
 
+void NullGpuDevice::UploadTextureRows(GpuTexture texture, int, int firstRow, int rows, const uint8_t*) {
+    UploadTexture(texture, 0, 0, nullptr);
+    rowUploads_.push_back({firstRow, rows});
+}
+
 void NullGpuDevice::DestroyTexture(GpuTexture texture) {
     textures_.erase(texture);
 }

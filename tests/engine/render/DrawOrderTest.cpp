@@ -130,6 +130,16 @@ TEST_F(DrawFixture, ChangedTexturesAreUploadedBeforeDrawingAndOnlyThen) {
     atlasA->SetPixel(0, 0, Color::Black());
     Frame();
     EXPECT_EQ(scope.device.uploads(), uploads + 1);
+    // Only the rows written go again, however many writes came between two frames.
+    atlasA->SetPixel(1, 5, Color::Black());
+    atlasA->SetPixel(6, 3, Color::Black());
+    Frame();
+    ASSERT_EQ(scope.device.rowUploads().size(), 2u);
+    EXPECT_EQ(scope.device.rowUploads().back(), (std::pair{3, 3}));
+    atlasA->Fill({1, 2, 3, 255});
+    Frame();
+    EXPECT_EQ(scope.device.rowUploads().size(), 2u) << "a whole new picture goes whole";
+    EXPECT_EQ(scope.device.uploads(), uploads + 3);
 }
 
 TEST_F(DrawFixture, MeshesSubmittedByOtherModulesJoinTheSortedPass) {
