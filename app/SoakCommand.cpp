@@ -43,11 +43,6 @@ long ResidentKilobytes() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-GeneralScr* Controller(engine::World& world) {
-    engine::GameObject* general = world.Find("GeneralObj");
-    return general ? general->GetComponent<GeneralScr>() : nullptr;
-}
-
 // Runs frames until the scene asked for is the active one.
 bool Reach(engine::World& world, const std::string& scene) {
     for (int frame = 0; frame < 10; ++frame) {
@@ -82,16 +77,16 @@ int RunSoak(const SoakOptions& o) {
         const bool restart = level % 2 == 0;
         if (!restart) {
             scene = levels[static_cast<size_t>(level / 2) % levels.size()];
-            if (GeneralScr* controller = Controller(world)) controller->LoadScene(menu);
+            if (GeneralScr* controller = GlobalController(world)) controller->LoadScene(menu);
             if (!Reach(world, menu)) return 1;
-            GeneralScr* controller = Controller(world);
+            GeneralScr* controller = GlobalController(world);
             if (!controller) {
                 std::fprintf(stderr, "holdout soak: the menu has no GeneralObj\n");
                 return 1;
             }
             controller->PlayersCount = 1 + (level / 2) % 4;
             controller->LoadScene(scene);
-        } else if (GeneralScr* controller = Controller(world)) {
+        } else if (GeneralScr* controller = GlobalController(world)) {
             controller->RestartLevel();
         }
         const uint64_t seed = seeds();
@@ -113,7 +108,7 @@ int RunSoak(const SoakOptions& o) {
         }
         rss = ResidentKilobytes();
         if (level == o.earlyLevel) earlyRss = rss;
-        GeneralScr* controller = Controller(world);
+        GeneralScr* controller = GlobalController(world);
         std::printf("soak level %d: %s, %d players, seed %llu, %s, rss %ld kB, %zu pieces of data, "
                     "%zu atlas pages\n",
                     level, scene.c_str(), controller ? controller->PlayersCount : 0,

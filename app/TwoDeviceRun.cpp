@@ -1,6 +1,7 @@
 #include "app/TwoDeviceRun.h"
 
 #include "app/Network.h"
+#include "app/Session.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/heroes/HeroScr.h"
@@ -18,11 +19,6 @@ namespace holdout {
 namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr double kTraceEvery = 0.1;
-
-GeneralScr* Controller(engine::World& world) {
-    engine::GameObject* general = world.Find("GeneralObj");
-    return general ? general->GetComponent<GeneralScr>() : nullptr;
-}
 
 GBtScr* Link(engine::World& world) {
     engine::GameObject* link = world.Find("GBtObj");
@@ -78,7 +74,7 @@ void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
     std::this_thread::sleep_until(start_ +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(static_cast<double>(frame) * dt)));
-    GeneralScr* general = Controller(world);
+    GeneralScr* general = GlobalController(world);
     GBtScr* link = Link(world);
     if (!general || !link) return;
     const std::string& scene = world.activeScene().name;

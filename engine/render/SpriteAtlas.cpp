@@ -46,7 +46,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Place(const VectorRasterizer::Image& image,
             px[static_cast<size_t>(oy + y) * kPageSize + ox + x] =
                 image.pixels[static_cast<size_t>(sy) * image.width + sx];
         }
-    page.MarkChanged();
+    page.MarkRowsChanged(spot.y, spot.y + spot.height);
     // The drawn part, one pixel wider all round so filtering at its edge is as without trimming.
     int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
     for (int y = 0; y < image.height; ++y)
