@@ -91,3 +91,12 @@ function(holdout_bench name)
     holdout_link_whole(${name} ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
+
+# The web download has a size budget; code that serves menus, windows and commands rather than the
+# frame's heavy work (the crowd, physics, drawing) is built for size there. Built for size
+# throughout, the game runs three times slower.
+function(holdout_small_on_web target)
+    if(EMSCRIPTEN)
+        target_compile_options(${target} PRIVATE -Os)
+    endif()
+endfunction()
