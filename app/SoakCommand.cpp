@@ -1,6 +1,7 @@
 #include "app/SoakCommand.h"
 
 #include "app/Autopilot.h"
+#include "app/Controller.h"
 #include "app/Session.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
@@ -27,11 +28,6 @@ long ResidentKilobytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
-GeneralScr* Controller(engine::World& world) {
-    engine::GameObject* general = world.Find("GeneralObj");
-    return general ? general->GetComponent<GeneralScr>() : nullptr;
 }
 
 // Runs frames until the scene asked for is the active one.

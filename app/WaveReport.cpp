@@ -1,5 +1,6 @@
 #include "app/WaveReport.h"
 
+#include "app/Controller.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/HeroBase.h"
@@ -13,11 +14,6 @@ namespace {
 const GameManagerScr* WaveManager(const engine::World& world) {
     const engine::GameObject* manager = world.Find("GameManager");
     return manager ? manager->GetComponent<GameManagerScr>() : nullptr;
-}
-
-const GeneralScr* Controller(const engine::World& world) {
-    const engine::GameObject* general = world.Find("GeneralObj");
-    return general ? general->GetComponent<GeneralScr>() : nullptr;
 }
 } // namespace
 
