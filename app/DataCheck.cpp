@@ -10,6 +10,7 @@
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TemplateStore.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/platform/ads/AdvertSettings.h"
 #include "engine/render/SpriteAssets.h"
 #include "game/shell/IniParser2.h"
 
@@ -91,6 +92,10 @@ public:
             if (path)
                 engine::PhysicsSettings::Get().Apply(engine::ReadJsonFile(*path, "layers.json"),
                                                      "layers.json");
+        });
+        Check(engine::AdvertSettings::kFileName, [] {
+            if (auto path = engine::DataPaths::Get().Find(engine::AdvertSettings::kFileName))
+                engine::AdvertSettings::Parse(engine::ReadJsonFile(*path, engine::AdvertSettings::kFileName));
         });
         for (const std::string& name : NamesIn("sprites", ".json"))
             Check("sprites/" + name + ".json", [&] { engine::SpriteAssets::ReadFile(name); });

@@ -70,10 +70,11 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
     if (scene && scene->empty()) return std::string("--scene needs the name of a scene");
     std::string first = scene ? *scene : (world_->sceneList().empty() ? "" : world_->sceneList().front());
     if (first.empty()) return std::string("scenes/scenes.json: the scene list is empty");
-    // A level is prepared by the global controller that the menu (the first scene) brings along,
-    // as when it is chosen from level selection, so a level is reached through the menu.
-    const bool throughMenu = first.find("Game_level") != std::string::npos && !world_->sceneList().empty() &&
-                             world_->sceneList().front() != first;
+    // A level and level selection are prepared by the global controller that the menu (the first
+    // scene) brings along, as when the player walks there, so they are reached through the menu.
+    const bool needsController = first.find("Game_level") != std::string::npos || first == kLevelSelection;
+    const bool throughMenu =
+        needsController && !world_->sceneList().empty() && world_->sceneList().front() != first;
     if (throughMenu) {
         if (auto error = world_->LoadSceneNow(world_->sceneList().front())) return error;
         ApplyPlayers();
@@ -89,8 +90,7 @@ std::optional<std::string> Session::Start(const std::optional<std::string>& scen
 // have set it: the failure reward grows with it. A scene the list does not hold keeps the first
 // place.
 void Session::ChooseLevel(const std::string& scene) {
-    engine::GameObject* general = world_->Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    GeneralScr* controller = GlobalController(*world_);
     if (!controller) return;
     const auto& list = world_->sceneList();
     if (std::find(list.begin(), list.end(), kLevelSelection) == list.end()) return;
@@ -103,6 +103,11 @@ void Session::ChooseLevel(const std::string& scene) {
     }
     auto at = std::find(levels.begin(), levels.end(), scene);
     if (at != levels.end()) controller->LevelIndex = static_cast<int>(at - levels.begin());
+}
+
+GeneralScr* GlobalController(const engine::World& world) {
+    engine::GameObject* general = world.Find("GeneralObj");
+    return general ? general->GetComponent<GeneralScr>() : nullptr;
 }
 
 std::vector<std::string> LevelList(const engine::Json& objects) {

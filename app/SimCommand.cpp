@@ -9,12 +9,15 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/data/StateDump.h"
+#include "engine/platform/ads/AdvertSystem.h"
+#include "engine/platform/ads/ScriptedAdvertProvider.h"
 #include "engine/render/RenderSystem.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace holdout {
 
@@ -30,6 +33,8 @@ struct SimOptions {
     bool report = false;
     bool waves = false;
     bool autopilot = false;
+    // The scripted advert network's answers (ScriptedAdvertProvider::FromScript); none without.
+    std::optional<std::string> adverts;
     std::optional<std::string> resultFile;
     // Two-device play: host on this port of 127.0.0.1, or join this address.
     std::optional<uint16_t> host;
@@ -62,6 +67,17 @@ void PrintReport(const engine::World& world) {
     std::fflush(stdout);
 }
 
+// What the scripted network was asked to show over the run.
+void PrintAdverts(const engine::ScriptedAdvertProvider& adverts) {
+    using Kind = engine::ScriptedAdvertProvider::Request::Kind;
+    int interstitials = 0, videos = 0;
+    for (const auto& request : adverts.requests()) {
+        if (request.kind == Kind::ShowInterstitial) ++interstitials;
+        if (request.kind == Kind::ShowRewarded) ++videos;
+    }
+    std::printf("adverts: %d interstitials shown, %d rewarded videos shown\n", interstitials, videos);
+}
+
 int RunSim(const SimOptions& o) {
     if (o.fps <= 0) {
         engine::Log::Error("--fps must be above 0");
@@ -78,6 +94,17 @@ int RunSim(const SimOptions& o) {
         return 2;
     }
     Session session(o.session);
+    std::shared_ptr<engine::ScriptedAdvertProvider> adverts;
+    if (o.adverts) {
+        auto script = engine::ScriptedAdvertProvider::FromScript(*o.adverts);
+        if (!script) {
+            engine::Log::Error("--adverts: \"" + *o.adverts + "\" is not one of " +
+                               engine::ScriptedAdvertProvider::ScriptNames());
+            return 2;
+        }
+        adverts = std::make_shared<engine::ScriptedAdvertProvider>(*script);
+        session.world().RequireSystem<engine::AdvertSystem>().SetProvider(adverts);
+    }
     // After the session has chosen the store file, before anything reads it.
     for (auto& entry : o.session.settings)
         if (auto error = ApplySetting(entry)) {
@@ -152,6 +179,7 @@ int RunSim(const SimOptions& o) {
         }
     }
     if (watchLevel) waveReport.Finish(world);
+    if (adverts) PrintAdverts(*adverts);
     if (o.resultFile && !WriteOutcome(*o.resultFile, waveReport.outcome(), twoDevice ? net.End(world) : "")) {
         engine::Log::Error("writing the result file " + *o.resultFile + " failed");
         return 2;
@@ -178,6 +206,10 @@ void AddSimCommand(CLI::App& app) {
     sim->add_flag("--autopilot", options->autopilot,
                   "Steer hero 1 through player 1's stick by the computer partner's choices, and shop with "
                   "player 1's money");
+    sim->add_option("--adverts", options->adverts,
+                    std::string("Adverts from the scripted network, answering as SCRIPT says: ") +
+                        engine::ScriptedAdvertProvider::ScriptNames() +
+                        " (without it the run shows none); the run ends with a count of the adverts shown");
     sim->add_flag("--waves", options->waves,
                   "Print a line per wave of a level and its result; stop a second after it is decided");
     sim->add_option("--result", options->resultFile,

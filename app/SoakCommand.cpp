@@ -1,7 +1,6 @@
 #include "app/SoakCommand.h"
 
 #include "app/Autopilot.h"
-#include "app/Controller.h"
 #include "app/Session.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
@@ -67,16 +66,16 @@ int RunSoak(const SoakOptions& o) {
         const bool restart = level % 2 == 0;
         if (!restart) {
             scene = levels[static_cast<size_t>(level / 2) % levels.size()];
-            if (GeneralScr* controller = Controller(world)) controller->LoadScene(menu);
+            if (GeneralScr* controller = GlobalController(world)) controller->LoadScene(menu);
             if (!Reach(world, menu)) return 1;
-            GeneralScr* controller = Controller(world);
+            GeneralScr* controller = GlobalController(world);
             if (!controller) {
                 std::fprintf(stderr, "holdout soak: the menu has no GeneralObj\n");
                 return 1;
             }
             controller->PlayersCount = 1 + (level / 2) % 4;
             controller->LoadScene(scene);
-        } else if (GeneralScr* controller = Controller(world)) {
+        } else if (GeneralScr* controller = GlobalController(world)) {
             controller->RestartLevel();
         }
         const uint64_t seed = seeds();
@@ -99,7 +98,7 @@ int RunSoak(const SoakOptions& o) {
         rss = ResidentKilobytes();
         if (level == o.earlyLevel) earlyRss = rss;
         if (level == everyLevelPlayed) settledRss = rss;
-        GeneralScr* controller = Controller(world);
+        GeneralScr* controller = GlobalController(world);
         std::printf("soak level %d: %s, %d players, seed %llu, %s, rss %ld kB\n", level, scene.c_str(),
                     controller ? controller->PlayersCount : 0, static_cast<unsigned long long>(seed),
                     report.decided() ? "decided" : "undecided", rss);

@@ -1,7 +1,7 @@
 #include "app/TwoDeviceRun.h"
 
-#include "app/Controller.h"
 #include "app/Network.h"
+#include "app/Session.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/net/TransportSystem.h"
@@ -81,7 +81,7 @@ void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
     std::this_thread::sleep_until(start_ +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(static_cast<double>(frame) * dt)));
-    GeneralScr* general = Controller(world);
+    GeneralScr* general = GlobalController(world);
     GBtScr* link = Link(world);
     if (!general || !link) return;
     const std::string& scene = world.activeScene().name;

@@ -1,6 +1,6 @@
 #include "app/WaveReport.h"
 
-#include "app/Controller.h"
+#include "app/Session.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/HeroBase.h"
@@ -15,12 +15,13 @@ const GameManagerScr* WaveManager(const engine::World& world) {
     const engine::GameObject* manager = world.Find("GameManager");
     return manager ? manager->GetComponent<GameManagerScr>() : nullptr;
 }
+
 } // namespace
 
 void WaveReport::Observe(const engine::World& world) {
     const GameManagerScr* manager = WaveManager(world);
     if (!manager || decided_ || manager->MaxWaves == 0) return;
-    const GeneralScr* general = Controller(world);
+    const GeneralScr* general = GlobalController(world);
     if (wave_ == 0) {
         wave_ = manager->CurrentWave;
         balanceAtStart_ = general ? general->Almazes : 0;
@@ -51,7 +52,7 @@ void WaveReport::Finish(const engine::World& world) {
 
 void WaveReport::Record(const engine::World& world, const std::string& result) {
     const GameManagerScr* manager = WaveManager(world);
-    const GeneralScr* general = Controller(world);
+    const GeneralScr* general = GlobalController(world);
     outcome_.result = result;
     outcome_.time = world.time().time;
     outcome_.wave = manager ? manager->CurrentWave : wave_;
@@ -63,7 +64,7 @@ void WaveReport::Record(const engine::World& world, const std::string& result) {
 void WaveReport::PrintWaveLine(const engine::World& world, int wave, int waves,
                                const std::string& what) const {
     if (!print_) return;
-    const GeneralScr* general = Controller(world);
+    const GeneralScr* general = GlobalController(world);
     const GameManagerScr* manager = WaveManager(world);
     std::printf("wave %d/%d %s at %6.1f s: zombies alive %zu, kills %d, money %d/%d, heroes", wave, waves,
                 what.c_str(), world.time().time, world.FindGameObjectsWithTag("Zombies").size(),

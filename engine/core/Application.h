@@ -17,6 +17,10 @@ public:
 
     PlatformKind platform() const { return platform_; }
     void SetPlatform(PlatformKind kind) { platform_ = kind; }
+    // A device played with fingers (a phone or a tablet in a browser): the level then shows its
+    // on-screen joysticks and buttons. The platform says so; a desktop never is one.
+    bool touchScreen() const { return touchScreen_; }
+    void SetTouchScreen(bool touch) { touchScreen_ = touch; }
 
     // The system language as a lower-case code ("ru", "en", "de"): the one chosen on the command
     // line when there is one, else the first set of LC_ALL, LC_MESSAGES and LANG. Empty when none
@@ -44,6 +48,11 @@ public:
     void SetFullScreen(bool on);
     void NoteFullScreen(bool on) { fullScreen_ = on; }
 
+    // Whether the program runs on iOS, where the advert network has its own unit ids. No platform
+    // of ours is iOS, so only a test says so.
+    bool isIos() const { return ios_; }
+    void SetIos(bool ios) { ios_ = ios; }
+
     // Whether the player is signed in to the platform's game services. No platform of ours has
     // them, so only a test signs in.
     bool gameServicesSignedIn() const { return gameServicesSignedIn_; }
@@ -69,9 +78,11 @@ private:
     Application();
 
     PlatformKind platform_;
+    bool touchScreen_ = false;
     std::optional<std::string> languageOverride_;
     bool quitRequested_ = false;
     bool gameServicesSignedIn_ = false;
+    bool ios_ = false;
     std::string lastOpenedUrl_;
     std::optional<std::string> fatalLevelError_;
     QuitHandler quitHandler_;

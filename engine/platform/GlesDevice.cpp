@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -112,6 +113,13 @@ void GlesDevice::UploadTexture(GpuTexture texture, int width, int height, const 
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void GlesDevice::UploadTextureRows(GpuTexture texture, int width, int firstRow, int rows,
+                                   const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 void GlesDevice::DestroyTexture(GpuTexture texture) {
     GLuint t = texture;
     glDeleteTextures(1, &t);
@@ -154,14 +162,14 @@ void GlesDevice::SetProjection(const Mat4& m) {
     glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, m.m.data());
 }
 
-void GlesDevice::DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
-                               const uint16_t* indices, size_t indexCount) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+void GlesDevice::DrawBatches(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                             std::span<const DrawBatch> batches) {
+    if (batches.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)), indices,
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(static_cast<GLuint>(positionAttrib_));
@@ -173,7 +181,14 @@ void GlesDevice::DrawTriangles(GpuTexture texture, const Vertex* vertices, size_
     glEnableVertexAttribArray(static_cast<GLuint>(colorAttrib_));
     glVertexAttribPointer(static_cast<GLuint>(colorAttrib_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    GpuTexture bound = 0;
+    for (const DrawBatch& b : batches) {
+        if (b.texture != bound) glBindTexture(GL_TEXTURE_2D, b.texture);
+        bound = b.texture;
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint16_t)));
+    }
 }
 
 bool GlesDevice::ReadFrame(int width, int height, std::vector<uint8_t>& rgba) {

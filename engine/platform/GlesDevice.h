@@ -24,11 +24,13 @@ public:
 
     GpuTexture CreateTexture(int width, int height) override;
     void UploadTexture(GpuTexture texture, int width, int height, const uint8_t* rgba) override;
+    void UploadTextureRows(GpuTexture texture, int width, int firstRow, int rows,
+                           const uint8_t* rgba) override;
     void DestroyTexture(GpuTexture texture) override;
     void BeginFrame(int width, int height, Color clear) override;
     void SetProjection(const Mat4& viewProjection) override;
-    void DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
-                       const uint16_t* indices, size_t indexCount) override;
+    void DrawBatches(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                     std::span<const DrawBatch> batches) override;
     bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) override;
 
     // The window's framebuffer and the letterboxed part of it the picture is drawn in: the rest

@@ -55,29 +55,38 @@ int DrawQueue::Flush(GpuDevice& device, TextureCache& textures, const Mat4& proj
     });
     device.SetProjection(projection);
     int calls = 0;
-    const Texture* batchTexture = nullptr;
-    auto flushBatch = [&] {
-        if (batchIndices_.empty()) return;
-        device.DrawTriangles(textures.Prepare(device, *batchTexture), batchVertices_.data(),
-                             batchVertices_.size(), batchIndices_.data(), batchIndices_.size());
-        ++calls;
+    auto upload = [&] {
+        if (batches_.empty()) return;
+        device.DrawBatches(batchVertices_, batchIndices_, batches_);
+        calls += static_cast<int>(batches_.size());
         batchVertices_.clear();
         batchIndices_.clear();
+        batches_.clear();
     };
+    const Texture* texture = nullptr;
+    TextureCache::Prepared prepared{};
     for (uint32_t i : order_) {
         const Item& item = items_[i];
-        if (item.texture.get() != batchTexture ||
-            batchVertices_.size() + item.vertexCount > kMaxBatchVertices) {
-            flushBatch();
-            batchTexture = item.texture.get();
+        if (item.texture.get() != texture) {
+            texture = item.texture.get();
+            prepared = textures.Prepare(device, *texture);
         }
+        // A texture with nothing in it (a floor no decal has reached yet) would only cost its
+        // pixels' blending.
+        if (prepared.blank) continue;
+        if (batchVertices_.size() + item.vertexCount > kMaxBatchVertices) upload();
+        if (batches_.empty() || batches_.back().texture != prepared.handle)
+            batches_.push_back({prepared.handle, static_cast<uint32_t>(batchVertices_.size()), 0,
+                                static_cast<uint32_t>(batchIndices_.size()), 0});
         auto base = static_cast<uint16_t>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
                               vertices_.begin() + item.firstVertex + item.vertexCount);
         for (uint32_t k = 0; k < item.indexCount; ++k)
             batchIndices_.push_back(static_cast<uint16_t>(base + indices_[item.firstIndex + k]));
+        batches_.back().vertexCount += item.vertexCount;
+        batches_.back().indexCount += item.indexCount;
     }
-    flushBatch();
+    upload();
     Clear();
     return calls;
 }

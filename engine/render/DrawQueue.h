@@ -15,7 +15,7 @@ class TextureCache;
 // Triangles waiting to be drawn this frame. Whatever draws (sprites, skeleton meshes, particles,
 // the interface) adds textured triangles with a sorting order; Flush draws them by sorting order,
 // then creation order of the object (its serial), then submission order, merging neighbours that
-// share a texture into one draw call.
+// share a texture into one draw call; all of a flush's triangles go to the device in one upload.
 class DrawQueue {
 public:
     // Vertex positions are world units (or screen pixels for the interface pass). Indices refer
@@ -48,6 +48,7 @@ private:
     std::vector<uint32_t> order_;
     std::vector<Vertex> batchVertices_;
     std::vector<uint16_t> batchIndices_;
+    std::vector<DrawBatch> batches_;
 };
 
 } // namespace engine

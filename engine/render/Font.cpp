@@ -124,7 +124,7 @@ Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize) {
                         px[static_cast<size_t>(ty) * kTextureSize + tx].a =
                             bitmap[static_cast<size_t>(y) * w + x];
                     }
-                texture_->MarkChanged();
+                texture_->MarkRowsChanged(spot->y + 1, spot->y + 1 + h);
                 g.uvMin = {static_cast<float>(spot->x + 1) / kTextureSize,
                            static_cast<float>(spot->y + 1) / kTextureSize};
                 g.uvMax = {static_cast<float>(spot->x + 1 + w) / kTextureSize,

@@ -12,6 +12,11 @@ void NullGpuDevice::UploadTexture(GpuTexture texture, int, int, const uint8_t*) 
     ++uploads_;
 }
 
+void NullGpuDevice::UploadTextureRows(GpuTexture texture, int, int firstRow, int rows, const uint8_t*) {
+    UploadTexture(texture, 0, 0, nullptr);
+    rowUploads_.push_back({firstRow, rows});
+}
+
 void NullGpuDevice::DestroyTexture(GpuTexture texture) {
     textures_.erase(texture);
 }
@@ -25,10 +30,13 @@ void NullGpuDevice::BeginFrame(int, int, Color) {
     calls_.clear();
 }
 
-void NullGpuDevice::DrawTriangles(GpuTexture texture, const Vertex* vertices, size_t vertexCount,
-                                  const uint16_t*, size_t indexCount) {
-    calls_.push_back(
-        {texture, vertexCount, indexCount, std::vector<Vertex>(vertices, vertices + vertexCount)});
+void NullGpuDevice::DrawBatches(std::span<const Vertex> vertices, std::span<const uint16_t>,
+                                std::span<const DrawBatch> batches) {
+    for (const DrawBatch& b : batches) {
+        auto first = vertices.begin() + b.firstVertex;
+        calls_.push_back(
+            {b.texture, b.vertexCount, b.indexCount, std::vector<Vertex>(first, first + b.vertexCount)});
+    }
 }
 
 } // namespace engine

@@ -169,7 +169,7 @@ void RenderTexture::ReadPixels(RectF r, Texture& dest, int destX, int destY) con
         Rgba8* to = dest.data() + static_cast<size_t>(dy) * dest.width();
         std::copy(from + x0 + colFrom, from + x0 + colTo, to + destX + colFrom);
     }
-    dest.MarkChanged();
+    dest.MarkRowsChanged(destY, destY + h);
 }
 
 } // namespace engine

@@ -35,7 +35,7 @@ bool SpriteAtlas::Place(const VectorRasterizer::Image& image, Sprite& sprite) {
             px[static_cast<size_t>(oy + y) * kPageSize + ox + x] =
                 image.pixels[static_cast<size_t>(sy) * image.width + sx];
         }
-    page.MarkChanged();
+    page.MarkRowsChanged(oy - kPadding, oy + image.height + kPadding);
     constexpr float inv = 1.0f / kPageSize;
     // The drawn part, one pixel wider all round so filtering at its edge is as without trimming.
     int minX = image.width, minY = image.height, maxX = -1, maxY = -1;

@@ -21,19 +21,19 @@ Rgba8 Texture::GetPixel32(int x, int y) const {
 void Texture::SetPixel32(int x, int y, Rgba8 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
-    ++version_;
+    MarkRowsChanged(y, y + 1);
 }
 
 bool Texture::SetPixels32(const std::vector<Rgba8>& pixels) {
     if (pixels.size() != pixels_.size()) return false;
     pixels_ = pixels;
-    ++version_;
+    MarkChanged();
     return true;
 }
 
 void Texture::Fill(Rgba8 c) {
     std::fill(pixels_.begin(), pixels_.end(), c);
-    ++version_;
+    MarkChanged();
 }
 
 void Texture::CopyBlock(const Texture& source, int sx, int sy, int w, int h, int dx, int dy) {
@@ -47,7 +47,26 @@ void Texture::CopyBlock(const Texture& source, int sx, int sy, int w, int h, int
                 source.pixels_[static_cast<size_t>(syy) * source.width_ + sxx];
         }
     }
+    MarkRowsChanged(dy, dy + h);
+}
+
+void Texture::MarkRowsChanged(int firstRow, int endRow) {
     ++version_;
+    firstRow = std::clamp(firstRow, 0, height_);
+    endRow = std::clamp(endRow, firstRow, height_);
+    if (changed_.first == changed_.end)
+        changed_ = {firstRow, endRow};
+    else if (firstRow < endRow)
+        changed_ = {std::min(changed_.first, firstRow), std::max(changed_.end, endRow)};
+}
+
+Texture::Rows Texture::RowsChangedSince(uint64_t version) const {
+    return version == uploadedVersion_ ? changed_ : Rows{0, height_};
+}
+
+void Texture::NoteUploaded() const {
+    uploadedVersion_ = version_;
+    changed_ = {};
 }
 
 } // namespace engine

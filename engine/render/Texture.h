@@ -62,9 +62,23 @@ public:
     void Fill(Rgba8 c);
     // Copies a block of another texture to (dx, dy), clipped to both.
     void CopyBlock(const Texture& source, int sx, int sy, int w, int h, int dx, int dy);
-    // Direct access for bulk writers (rasterisers); call MarkChanged() when done.
+    // Direct access for bulk writers (rasterisers); call MarkChanged() when done, or
+    // MarkRowsChanged with the rows written when they are few.
     Rgba8* data() { return pixels_.data(); }
-    void MarkChanged() { ++version_; }
+    void MarkChanged() { MarkRowsChanged(0, height_); }
+    void MarkRowsChanged(int firstRow, int endRow);
+
+    // Rows [first, end) of the picture.
+    struct Rows {
+        int first = 0, end = 0;
+        bool operator==(const Rows&) const = default;
+    };
+    // The rows written since `version`, as far as the texture knows: exactly when `version` is
+    // the one last noted as uploaded, all of them otherwise. A graphics device then needs only
+    // those rows again (a sprite added to an atlas page, a decal painted on a floor).
+    Rows RowsChangedSince(uint64_t version) const;
+    // The device's copy is this version now: changes are counted from here on.
+    void NoteUploaded() const;
 
     static std::shared_ptr<Texture> Create(int width, int height, Rgba8 fill = {}) {
         return std::make_shared<Texture>(width, height, fill);
@@ -75,6 +89,9 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
     std::vector<Rgba8> pixels_;
+    // What changed after the version last uploaded (kept by the uploader, hence mutable).
+    mutable uint64_t uploadedVersion_ = ~uint64_t{0}; // never
+    mutable Rows changed_;
 };
 
 } // namespace engine

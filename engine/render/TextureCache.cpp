@@ -2,6 +2,8 @@
 
 #include "engine/render/Graphics.h"
 
+#include <span>
+
 namespace engine {
 
 namespace {
@@ -22,27 +24,42 @@ void TextureCache::Bind(GpuDevice& device) {
     generation_ = device.generation();
 }
 
-GpuTexture TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
+TextureCache::Prepared TextureCache::Prepare(GpuDevice& device, const Texture& texture) {
     Bind(device);
-    auto [it, fresh] = entries_.try_emplace(texture.id(), Entry{0, 0, frame_});
+    auto [it, fresh] = entries_.try_emplace(texture.id(), Entry{0, 0, frame_, false});
     Entry& e = it->second;
     e.lastUsedFrame = frame_;
     if (fresh) e.handle = device.CreateTexture(texture.width(), texture.height());
     if (e.version != texture.version()) {
+        // A copy made before holds the other rows already.
+        const Texture::Rows rows =
+            fresh ? Texture::Rows{0, texture.height()} : texture.RowsChangedSince(e.version);
+        const bool whole = rows == Texture::Rows{0, texture.height()};
+        const size_t first = static_cast<size_t>(rows.first) * texture.width();
+        const size_t count = static_cast<size_t>(rows.end - rows.first) * texture.width();
         // The device blends premultiplied colours, which keeps filtered edges free of dark fringes.
-        scratch_.resize(texture.pixels().size() * 4);
+        scratch_.resize(count * 4);
         uint8_t* out = scratch_.data();
-        for (const Rgba8& p : texture.pixels()) {
+        uint8_t anyAlpha = 0;
+        for (const Rgba8& p : std::span(texture.pixels()).subspan(first, count)) {
+            anyAlpha |= p.a;
             out[0] = static_cast<uint8_t>((p.r * p.a + 127) / 255);
             out[1] = static_cast<uint8_t>((p.g * p.a + 127) / 255);
             out[2] = static_cast<uint8_t>((p.b * p.a + 127) / 255);
             out[3] = p.a;
             out += 4;
         }
-        device.UploadTexture(e.handle, texture.width(), texture.height(), scratch_.data());
+        if (whole)
+            device.UploadTexture(e.handle, texture.width(), texture.height(), scratch_.data());
+        else if (count > 0)
+            device.UploadTextureRows(e.handle, texture.width(), rows.first, rows.end - rows.first,
+                                     scratch_.data());
+        // Rows left as they were keep what they held: blank only when they were too.
+        e.blank = anyAlpha == 0 && (whole || e.blank);
         e.version = texture.version();
+        texture.NoteUploaded();
     }
-    return e.handle;
+    return {e.handle, e.blank};
 }
 
 void TextureCache::EndFrame() {

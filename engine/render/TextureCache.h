@@ -14,7 +14,11 @@ namespace engine {
 class TextureCache {
 public:
     ~TextureCache();
-    GpuTexture Prepare(GpuDevice& device, const Texture& texture);
+    struct Prepared {
+        GpuTexture handle;
+        bool blank; // every pixel fully transparent: drawing it changes nothing
+    };
+    Prepared Prepare(GpuDevice& device, const Texture& texture);
     // Releases device copies whose texture was not drawn for a while.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -24,6 +28,7 @@ private:
         GpuTexture handle;
         uint64_t version;
         uint64_t lastUsedFrame;
+        bool blank;
     };
     void Bind(GpuDevice& device);
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "game/shell/SparkleAt.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +14,5 @@ class GeneralScr;
 // is lost if the program stops.
 void StoreDiamondPurchase(const GeneralScr& general, const std::string& arrayKey,
                           const std::vector<int>& array);
-
-// The purchase's sparkle made from `effect` on the interface ("Canvas"), where `position` is.
-void SparkleAt(const engine::GameObject& effect, engine::Vec3 position);
 
 } // namespace holdout

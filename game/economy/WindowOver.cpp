@@ -1,6 +1,7 @@
 #include "game/economy/WindowOver.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 
 #include <vector>
 
@@ -15,11 +16,18 @@ std::vector<int> PlaceInTree(const engine::Transform& node, const engine::Transf
     return place;
 }
 
-// Later in the tree of one root is drawn on top; windows under other roots are taken as on top.
+int SortingOrder(const engine::Transform& root) {
+    const auto* canvas = root.gameObject().GetComponent<engine::Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
+// Later in the tree of one root is drawn on top; of two roots, the canvas sorted later (an
+// advert's over the level's), and windows under other roots of the same order are taken as on top.
 bool DrawnOver(const engine::Transform& window, const engine::Transform& menu) {
     const engine::Transform *windowRoot = nullptr, *menuRoot = nullptr;
     std::vector<int> windowPlace = PlaceInTree(window, windowRoot), menuPlace = PlaceInTree(menu, menuRoot);
-    return windowRoot != menuRoot || windowPlace > menuPlace;
+    if (windowRoot == menuRoot) return windowPlace > menuPlace;
+    return SortingOrder(*windowRoot) >= SortingOrder(*menuRoot);
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "game/shell/HeroBase.h"
 #include "game/shell/LevelSelectionBase.h"
 #include "game/shell/SoundList.h"
+#include "game/shell/SparkleAt.h"
 #include "game/shell/Spells.h"
 #include "game/shell/ini_get.h"
 #include "game/toolkit/GetChilds.h"
@@ -76,7 +77,6 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Field("WeaponsSprites", &GeneralScr::WeaponsSprites);
     type.Field("RewardAdBt", &GeneralScr::RewardAdBt);
     type.Field("PlayBt", &GeneralScr::PlayBt);
-    type.Field("IsReward", &GeneralScr::IsReward);
     type.Field("isMultiplayer", &GeneralScr::isMultiplayer);
     type.Field("isServer", &GeneralScr::isServer);
     type.Field("PlayerLeftObj", &GeneralScr::PlayerLeftObj);
@@ -93,6 +93,12 @@ HOLDOUT_REFLECT(GeneralScr) {
     type.Op("Pause", &GeneralScr::Pause);
     type.Op("OpenOptions", &GeneralScr::OpenOptions);
     type.Op("GameExit", &GeneralScr::GameExit);
+    type.Op("ShowInterAd", &GeneralScr::ShowInterAd);
+    type.Op("ShowInterAdLater", &GeneralScr::ShowInterAdLater);
+    type.Op("ShowRewardedAd", &GeneralScr::ShowRewardedAd);
+    type.Op("WatchVideoAd", &GeneralScr::WatchVideoAd);
+    type.Op("UrlOwnAd", &GeneralScr::UrlOwnAd);
+    type.Op("LoadBanner", &GeneralScr::LoadBanner);
     type.Op("GetID", &GeneralScr::GetID);
     type.Op("SetPlayersNumber", &GeneralScr::SetPlayersNumber);
     type.Op("LogText", &GeneralScr::LogText);
@@ -143,6 +149,7 @@ void GeneralScr::Start() {
     world().SetTargetFrameRate(60);
     SettingsStore& store = SettingsStore::Get();
     IsAdsOn = GameOptions::ReadFlag(store, GameOptions::kAdsKey, true);
+    InvokeRepeating("LoadBanner", kBannerEvery, kBannerEvery);
     LoadStoredArray("SpellsArray", SpellsArray);
     LoadStoredArray("LevelsArray", LevelsArray);
     LoadStoredArray("WeaponsLevelsArray", WeaponsLevelsArray);
@@ -160,7 +167,7 @@ void GeneralScr::Start() {
     // window would come on the third start only by chance.
     store.SetInt("CountRuns", CountRuns);
     store.Save();
-    IsMobileVal = false;
+    IsMobileVal = CheckIfMobile();
     options = GameOptions::Load(store);
     ApplyOptions();
 }
@@ -192,7 +199,7 @@ void GeneralScr::Update() {
     const std::string& scene = world().activeScene().name;
     if (IsLevelSelection(scene)) {
         if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
-        if (IsReward) PayAdvertDiamonds();
+        if (AdvertsBase* ads = Adverts(); ads && ads->IsReward) PayAdvertDiamonds();
     }
     if (IsLevel(scene)) {
         // Child 9 of the failure window's panel offers to go on after a rewarded advert.
@@ -208,7 +215,7 @@ void GeneralScr::Update() {
         FindedItems.clear();
         for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
-        if (IsReward) ReviveHeroes();
+        if (AdvertsBase* ads = Adverts(); ads && ads->IsReward) ReviveHeroes();
         PauseOnRequest();
     }
     if (IsLevelSelection(scene) && isMultiplayer) KeepTwoDeviceLevelSelection();
@@ -242,22 +249,18 @@ void GeneralScr::KeepTwoDeviceLevelSelection() {
 }
 
 void GeneralScr::PayAdvertDiamonds() {
-    IsReward = false;
+    Adverts()->IsReward = false;
     Almazes += kAdvertDiamonds;
     SettingsStore::Get().SetInt("Almazes", Almazes);
     SettingsStore::Get().Save();
-    GameObject* place = world().Find("AlmazImg");
-    GameObject* canvas = world().Find("Canvas");
-    if (Particle && place) {
-        GameObject* sparkle = world().Instantiate(*Particle, place->transform().position(), 0);
-        if (canvas) sparkle->transform().SetParent(&canvas->transform(), true);
-    }
+    if (GameObject* place = world().Find("AlmazImg"); Particle && place)
+        SparkleAt(*Particle, place->transform().position());
     Invoke("PlaySound_18", 0.2f);
 }
 
 // The failure watch starts again a second later, as it does at the start of a level.
 void GeneralScr::ReviveHeroes() {
-    IsReward = false;
+    Adverts()->IsReward = false;
     for (GameObject* hero : world().FindGameObjectsWithTag("Heroes")) {
         auto* life = hero->GetComponent<HeroBase>();
         if (!life) continue;
@@ -391,6 +394,36 @@ void GeneralScr::OpenOptions() {
     UniScrs::CreateUIObject(*OptionsObj, {0, 0, 0}, 0, {0, 0, 0});
 }
 
+AdvertsBase* GeneralScr::Adverts() const {
+    return gameObject().GetComponent<AdvertsBase>();
+}
+
+bool GeneralScr::RewardLoaded() const {
+    const AdvertsBase* ads = Adverts();
+    return ads && ads->IsRewardLoaded;
+}
+
+void GeneralScr::ShowInterAd() {
+    if (AdvertsBase* ads = Adverts(); ads && IsAdsOn && ads->IsInterLoaded) ads->ShowInter();
+}
+
+void GeneralScr::ShowInterAdLater() {
+    Invoke("ShowInterAd", 1);
+}
+
+void GeneralScr::ShowRewardedAd() {
+    if (AdvertsBase* ads = Adverts(); ads && (ads->IsRewardLoaded || IsWeb)) ads->ShowReward();
+}
+
+void GeneralScr::WatchVideoAd() {
+    ShowRewardedAd();
+}
+
+void GeneralScr::UrlOwnAd(const std::string& _url) {
+    PlaySound(SoundList::Click);
+    engine::Application::Get().OpenURL(_url);
+}
+
 bool GeneralScr::IsBetweenWaves() const {
     WaveManagerBase* manager = LevelWaveManager();
     return manager && manager->TimeToWave > 0;
@@ -464,6 +497,11 @@ bool GeneralScr::CanConnect() const {
 
 uint16_t GeneralScr::GetID() {
     return ++ID;
+}
+
+bool GeneralScr::CheckIfMobile() {
+    return engine::Application::Get().platform() == engine::PlatformKind::Web &&
+           engine::Application::Get().touchScreen();
 }
 
 bool GeneralScr::IsKeyboardPlay() const {
@@ -549,7 +587,9 @@ GameObject* GeneralScr::CreateHero(const GameObject& original, float y) {
 }
 
 void GeneralScr::PrepareLevelSelection() {
-    RewardAdBt = world().Find("VideoAdsBt");
+    // The button may start hidden: it is found among the interface's hidden objects too.
+    GameObject* canvas = world().Find("Canvas");
+    RewardAdBt = canvas ? UniScrs::FindObject(canvas, "VideoAdsBt") : world().Find("VideoAdsBt");
     if (RewardAdBt) RewardAdBt->SetActive(RewardLoaded() || IsWeb);
     static const char* const kHeadings[] = {"50", "51", "84", "85"};
     // Two devices: the host chooses for both.

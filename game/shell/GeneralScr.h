@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "game/shell/AdvertsBase.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/IniParser2.h"
 #include "game/shell/PointGrid.h"
@@ -100,8 +101,6 @@ public:
     std::vector<engine::Asset<engine::Sprite>> WeaponsSprites;
     engine::Ref<engine::GameObject> RewardAdBt;
     engine::Ref<engine::GameObject> PlayBt;
-    // A rewarded advert was watched to the end; cleared here when the reward is credited.
-    bool IsReward = false;
 
     // --- two-device play: single device (neither flag), server (both) or client (isMultiplayer
     // alone). Behaviours that act by mode ask the two questions below rather than the flags.
@@ -153,7 +152,9 @@ public:
     void GameExit();
     uint16_t GetID();
     static std::string GetLanguage();
-    bool CheckIfMobile() const { return false; }
+    // A page on a phone or a tablet: the platform has found the player's fingers to be the main
+    // pointer.
+    static bool CheckIfMobile();
     // The game is played with keys and gamepads rather than by touch: the desktop program, or a
     // web page on a desktop. The level's joysticks then show keyboard hints instead of sticks.
     bool IsKeyboardPlay() const;
@@ -175,6 +176,23 @@ public:
     void BluetoothOff() {}
 
     void OnSceneLoaded(const engine::SceneInfo& scene);
+
+    // --- adverts, through the advertising behaviour on this object
+    // An interstitial, when the adverts between waves are on and one is ready; the wave manager
+    // asks between waves.
+    void ShowInterAd();
+    // The same a second later, for interface buttons.
+    void ShowInterAdLater();
+    // A rewarded video, when one is ready (on the web, as soon as one is).
+    void ShowRewardedAd();
+    void WatchVideoAd();
+    // The game's own advert: the click, then `_url` in the player's browser.
+    void UrlOwnAd(const std::string& _url);
+    // The game has no banners: the call every kBannerEvery seconds finds none to load.
+    static constexpr float kBannerEvery = 20;
+    void LoadBanner() {}
+    // The advertising behaviour beside the controller, or null.
+    AdvertsBase* Adverts() const;
 
     // Spell `index` (game/shell/Spells.h) is bought: its entry of SpellsArray is 1. An index the
     // array does not reach is a spell nobody owns.
@@ -206,9 +224,8 @@ private:
     void PauseOnRequest();
     // Holds the level's clock exactly while the pause stops a level.
     void HoldLevelWhilePaused();
-    // A rewarded advert is ready to show. The advertising behaviour answers this once it is built;
-    // until then no advert is ever ready.
-    bool RewardLoaded() const { return false; }
+    // A rewarded advert is ready to show.
+    bool RewardLoaded() const;
     // The level is counting down between waves: an object "GameManager" exists and its wave
     // manager's TimeToWave is above 0.
     bool IsBetweenWaves() const;

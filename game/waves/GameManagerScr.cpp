@@ -260,7 +260,7 @@ void GameManagerScr::CheckWave() {
     ShowText(CurrentWaveObject, std::to_string(TimeToWave));
     ShowText(CurrentZombiesCountObject, "");
     MaxSumZombies = 0;
-    if (_GeneralScr && !_GeneralScr->IsWeb && _GeneralScr->IsAdsOn) ShowInterstitialAdvert();
+    if (_GeneralScr && !_GeneralScr->IsWeb && _GeneralScr->IsAdsOn) _GeneralScr->ShowInterAd();
 }
 
 // The win and failure tunes play as music that is not cut short by the music choice.

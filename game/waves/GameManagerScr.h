@@ -84,9 +84,6 @@ private:
     void ShowResult(const char* key);
     std::string WaveTitle() const;
     bool IsClient() const;
-    // Interstitial adverts belong to the advertising behaviour, which is not part of this build:
-    // until it is, the end of a wave shows none.
-    void ShowInterstitialAdvert() {}
 };
 
 } // namespace holdout

@@ -24,6 +24,8 @@ TEST(CheckData, EachProblemIsOneLineNamingFileAndLine) {
     EXPECT_EQ(r.exitCode, 1);
     const std::string dir = HOLDOUT_SOURCE_DIR "/tests/fixtures/check-data/";
     const std::string expected[] = {
+        dir + "adverts.json:3: \"sdkKey\" has 9 characters, expected 86 letters, digits, dashes or "
+              "underscores\n",
         dir + "sprites/Big.json:4: not valid JSON at line 4, column 50 (number overflow parsing '1e309')\n",
         dir + "sounds/BadS.json:3: layers[0].wave: unknown wave \"sqare\"",
         dir + "skeletons/Loop.json:2: bones[0].parent: no bone \"b\" before this one",
@@ -38,7 +40,7 @@ TEST(CheckData, EachProblemIsOneLineNamingFileAndLine) {
     };
     for (const std::string& line : expected)
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\nin\n" << r.output;
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 8) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 9) << r.output;
 }
 
 } // namespace

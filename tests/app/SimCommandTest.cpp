@@ -124,6 +124,22 @@ TEST_F(Sim, FailedLoadExitsNonZeroWithItsMessage) {
 
 } // namespace
 
+// The scripted network shows an interstitial after each cleared wave, the same in every run; a
+// script it does not know is refused.
+TEST_F(Sim, ScriptedAdvertsShowBetweenWavesTheSameInEveryRun) {
+    const std::string run = "sim --scene Game_level1 --autopilot --waves --seconds 60 --seed 3 --adverts ";
+    RunResult first = Holdout(run + "watch"), second = Holdout(run + "watch");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_NE(first.output.find("wave 2/8 cleared at"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("adverts: 2 interstitials shown, 0 rewarded videos shown"), std::string::npos)
+        << first.output;
+    RunResult wrong = Holdout(run + "sometimes");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.output.find("--adverts: \"sometimes\" is not one of watch, close"), std::string::npos)
+        << wrong.output;
+}
+
 // The headless demo: level 1 reached through the menu, hero 1 on the autopilot, a line per wave.
 TEST_F(Sim, TheAutopilotDemoReportsEachWaveOfTheFirstLevel) {
     fs::path dump = dir / "demo.json";

@@ -55,6 +55,13 @@ protected:
         EXPECT_NE(general, nullptr);
         return *general->GetComponent<holdout::GeneralScr>();
     }
+    // The advertising behaviour beside the controller; a bare one, whose adverts never show, when
+    // the scene's controller has none.
+    holdout::AdvertsBase& adverts() {
+        holdout::GeneralScr& general = controller();
+        if (holdout::AdvertsBase* ads = general.Adverts()) return *ads;
+        return *general.gameObject().AddComponent<holdout::AdvertsBase>();
+    }
     bool LogMentions(const std::string& text) const {
         for (auto& entry : engine::Log::Recent())
             if (entry.text.find(text) != std::string::npos) return true;
@@ -73,6 +80,7 @@ private:
         app.SetPlatform(engine::PlatformKind::Headless);
         app.ClearQuitRequest();
         app.ClearFatalLevelError();
+        app.SetIos(false);
         app.SetGameServicesSignedIn(false);
     }
 };

@@ -285,6 +285,49 @@ describe('the web page', () => {
     await context.close();
   });
 
+  test('on a phone shows the level\'s sticks, and a finger on the left stick walks hero 1', async () => {
+    const { context, page, problems } = await openGame({ hasTouch: true, isMobile: true });
+    assert.equal(fields(object(await state(page), 'GeneralObj'), 'GeneralScr').IsMobileVal, true, 'a phone is played by touch');
+    const tap = async (path) => {
+      const at = await pagePoint(page, path);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    await tap('Canvas/PlayBt');
+    await waitForScene(page, 'Levels_level');
+    await framesLater(page, 2);
+    await tap('Canvas/PlayBt');
+    await waitForScene(page, 'Game_level1');
+    await framesLater(page, 30);
+    const snapshot = await state(page);
+    assert.equal(object(snapshot, 'Canvas/Joystick1/Stick').activeInHierarchy, true, 'the stick is shown');
+    assert.equal(object(snapshot, 'Canvas/Joystick1/Keyboard').activeInHierarchy, false, 'no key hints instead');
+    const before = await hero1(page);
+    // A finger goes down on the stick and moves right, held there for half a second.
+    const stick = await pagePoint(page, 'Canvas/Joystick1/Stick');
+    await page.evaluate(([x, y]) => {
+      const canvas = Module.canvas;
+      const finger = (px) => new Touch({ identifier: 7, target: canvas, clientX: px, clientY: y });
+      const send = (type, t, down) =>
+        canvas.dispatchEvent(new TouchEvent(type, { changedTouches: [t], touches: down, targetTouches: down, bubbles: true, cancelable: true }));
+      window.stickFinger = { finger, send, x };
+      send('touchstart', finger(x), [finger(x)]);
+    }, [stick.x, stick.y]);
+    await framesLater(page, 2);
+    await page.evaluate(() => {
+      const { finger, send, x } = window.stickFinger;
+      send('touchmove', finger(x + 60), [finger(x + 60)]);
+    });
+    await framesLater(page, 30);
+    await page.evaluate(() => {
+      const { finger, send, x } = window.stickFinger;
+      send('touchend', finger(x + 60), []);
+    });
+    const walked = await hero1(page);
+    assert.ok(walked[0] > before[0] + 20, `hero 1 walked right with the stick: x ${before[0]} -> ${walked[0]}`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('takes a gamepad in the standard layout', async () => {
     const { context, page, problems } = await openGame();
     await page.evaluate(() => {
@@ -324,6 +367,35 @@ describe('the web page', () => {
     checkMenuPicture(await screenshot(page));
     assert.deepEqual(problems, []);
     await context.close();
+  });
+
+  test('says on the page that the game stopped when a frame fails, and runs no frame after', async () => {
+    const failures = [
+      {
+        what: 'a C++ exception thrown inside the game\'s frame',
+        fail: () => Module.holdoutFailNextFrame('a failure for the test'),
+        status: 'The game stopped: a failure for the test. Reload the page to start again.',
+        reported: ['console: The game stopped: a failure for the test'],
+      },
+      {
+        what: 'a browser call failing inside the frame',
+        fail: () => { navigator.getGamepads = () => { throw new Error('no gamepads for the test'); }; },
+        status: 'The game stopped: Uncaught Error: no gamepads for the test. Reload the page to start again.',
+        reported: ['page: no gamepads for the test'],
+      },
+    ];
+    for (const { what, fail, status, reported } of failures) {
+      const { context, page, problems } = await openGame();
+      await framesLater(page, 3);
+      await page.evaluate(fail);
+      await page.waitForFunction(() => !document.getElementById('loading').hidden, null, { timeout: 5000 });
+      assert.equal(await page.locator('#status').textContent(), status, what);
+      assert.deepEqual(problems, reported, what);
+      const frames = await page.evaluate(() => Module.framesPresented);
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => Module.framesPresented), frames, `${what}: no frame runs after it`);
+      await context.close();
+    }
   });
 
   test('keeps the stored progress in the browser: a purchase with diamonds survives a reload', async () => {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <exception>
+#include <stdexcept>
 
 namespace engine {
 
@@ -40,6 +42,20 @@ EM_JS(int, InBrowserPage, (), {
 EM_JS(void, FramePresented, (), {
     Module.framesPresented = (Module.framesPresented || 0) + 1;
     if (Module.framesPresented === 1 && Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// A phone or a tablet: the page's main pointer is a finger. A desktop's touch screen keeps the
+// mouse as its main pointer.
+EM_JS(int, PlayedByTouch, (), {
+    return typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+
+// A failure no frame can recover from ends the frame loop; the page says so over the picture
+// (onGameStopped) and in the console, instead of leaving the last frame standing as if it hung.
+EM_JS(void, ReportStopped, (const char* what), {
+    var text = UTF8ToString(what);
+    console.error("The game stopped: " + text);
+    if (Module.onGameStopped) Module.onGameStopped(text);
 });
 
 // clang-format on
@@ -105,6 +121,7 @@ std::unique_ptr<WebBackend> WebBackend::Open(const WindowOptions& o, std::string
                                              OnFullscreenChange);
     Application& app = Application::Get();
     app.SetPlatform(PlatformKind::Web);
+    app.SetTouchScreen(PlayedByTouch() != 0);
     app.SetUrlHandler([](const std::string& url) { OpenInNewTab(url.c_str()); });
     WebBackend* self = backend.get();
     app.SetFullScreenHandler([self](bool on) { self->SetFullscreen(on); });
@@ -158,6 +175,11 @@ void WebBackend::FitCanvas() {
 }
 
 bool WebBackend::PollEvents() {
+    if (pendingFailure_) {
+        std::string what = std::move(*pendingFailure_);
+        pendingFailure_.reset();
+        throw std::runtime_error(what);
+    }
     // The browser has delivered this frame's events already; what is left is to follow the
     // page's size and to read the gamepads.
     FitCanvas();
@@ -230,10 +252,29 @@ void WebBackend::Run(std::function<bool()> frame, std::function<int()>) {
 
 void WebBackend::Step(void* arg) {
     auto* self = static_cast<WebBackend*>(arg);
-    if (self->frame_()) return;
+    try {
+        if (self->frame_()) return;
+    } catch (const std::exception& e) {
+        StopAfterFailure(e.what());
+        return;
+    } catch (...) {
+        StopAfterFailure("a failure without a message");
+        return;
+    }
     emscripten_cancel_main_loop();
     // The frame function may own this backend; it goes last, and nothing here is touched after.
     std::function<bool()> finished = std::move(self->frame_);
+}
+
+// What the failure left stays as it is (it is not taken down, which could fail again); no frame
+// runs any more.
+void WebBackend::StopAfterFailure(const char* what) {
+    emscripten_cancel_main_loop();
+    ReportStopped(what);
+}
+
+void WebBackend::FailNextFrame(std::string what) {
+    pendingFailure_ = std::move(what);
 }
 
 int WebBackend::OnContextEvent(int type, const void*, void* arg) {

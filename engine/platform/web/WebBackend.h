@@ -3,6 +3,8 @@
 #include "engine/platform/GameWindow.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 struct GLFWwindow;
 struct EmscriptenFullscreenChangeEvent;
@@ -37,9 +39,14 @@ public:
     WindowGeometry geometry() const override;
     void Run(std::function<bool()> frame, std::function<int()> framesPerSecond) override;
 
+    // For checking what the page does when the game fails: the next frame throws `what` from
+    // inside the game's frame, as a fault of the game would (Module.holdoutFailNextFrame).
+    static void FailNextFrame(std::string what);
+
 private:
     WebBackend() = default;
     static void Step(void* self);
+    static void StopAfterFailure(const char* what);
     static void KeyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
     static int OnContextEvent(int type, const void* event, void* self);
     static int OnFullscreenChange(int type, const EmscriptenFullscreenChangeEvent* event, void* self);
@@ -51,6 +58,7 @@ private:
     std::unique_ptr<GlesDevice> device_;
     std::shared_ptr<WebInput> input_;
     std::function<bool()> frame_;
+    static inline std::optional<std::string> pendingFailure_;
 };
 
 } // namespace engine

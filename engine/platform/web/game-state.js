@@ -4,3 +4,9 @@
 Module.holdoutState = function () {
   return JSON.parse(UTF8ToString(Module['_holdout_state']()));
 };
+
+// The next frame fails with this text as a C++ exception thrown inside the game's frame: the page
+// then stops the game and says why (for checking that path).
+Module.holdoutFailNextFrame = function (text) {
+  ccall('holdout_fail_next_frame', null, ['string'], [text]);
+};

@@ -74,6 +74,19 @@ TEST_F(DrawFixture, ATextureChangeBetweenOrdersStartsANewBatch) {
     EXPECT_EQ(Frame().size(), 3u);
 }
 
+// A floor that no decal has reached yet is all transparent: drawing it would only cost its pixels.
+TEST_F(DrawFixture, ATextureWithNothingInItIsLeftOutUntilSomethingIsPaintedOnIt) {
+    std::shared_ptr<Texture> floor = Texture::Create(8, 8);
+    Add("A1", 0, 1, atlasA);
+    Add("Floor", 0, 2, floor);
+    Add("A2", 0, 3, atlasA);
+    auto& calls = Frame();
+    ASSERT_EQ(calls.size(), 1u) << "the sprites on either side of it are one batch";
+    EXPECT_EQ(calls[0].vertexCount, 8u);
+    floor->SetPixel32(3, 3, {200, 0, 0, 128});
+    EXPECT_EQ(Frame().size(), 3u);
+}
+
 TEST_F(DrawFixture, HiddenInactiveAndDestroyedRenderersAreNotDrawn) {
     SpriteRenderer* hidden = Add("Hidden", 1, 0, atlasA);
     SpriteRenderer* inactive = Add("Inactive", 2, 0, atlasA);
@@ -117,6 +130,16 @@ TEST_F(DrawFixture, ChangedTexturesAreUploadedBeforeDrawingAndOnlyThen) {
     atlasA->SetPixel(0, 0, Color::Black());
     Frame();
     EXPECT_EQ(scope.device.uploads(), uploads + 1);
+    // Only the rows written go again, however many writes came between two frames.
+    atlasA->SetPixel(1, 5, Color::Black());
+    atlasA->SetPixel(6, 3, Color::Black());
+    Frame();
+    ASSERT_EQ(scope.device.rowUploads().size(), 2u);
+    EXPECT_EQ(scope.device.rowUploads().back(), (std::pair{3, 3}));
+    atlasA->Fill({1, 2, 3, 255});
+    Frame();
+    EXPECT_EQ(scope.device.rowUploads().size(), 2u) << "a whole new picture goes whole";
+    EXPECT_EQ(scope.device.uploads(), uploads + 3);
 }
 
 TEST_F(DrawFixture, MeshesSubmittedByOtherModulesJoinTheSortedPass) {

@@ -44,7 +44,7 @@ TEST_F(MenuFlow, ClicksLeadFromTheMenuToLevelSelectionAndBack) {
     EXPECT_EQ(TextOf("AlmazTx"), "12");
     EXPECT_FALSE(Object("LevelsBt").GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(ButtonOf("PlayBt").interactable);
-    EXPECT_EQ(world->Find("VideoAdsBt"), nullptr) << "the advert button waits for advertising";
+    EXPECT_EQ(world->Find("VideoAdsBt"), nullptr) << "a run without a screen has no adverts, so no video is ready";
 
     Click("BackBt");
     ASSERT_EQ(world->activeScene().name, "Main_level");

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/platform/ads/AdvertSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,7 @@ protected:
         world->SetSceneList(engine::SceneFiles::ReadSceneList());
         backend = std::make_shared<engine::ScriptedInputBackend>();
         world->RequireSystem<engine::InputSystem>().SetBackend(backend);
+        if (advertNetwork) world->RequireSystem<engine::AdvertSystem>().SetProvider(advertNetwork);
         auto error = world->LoadSceneNow("Main_level");
         ASSERT_FALSE(error) << *error;
         Frames(1);
@@ -82,6 +84,9 @@ protected:
         Frames(2);
     }
     std::shared_ptr<engine::ScriptedInputBackend> backend;
+    // The advert network the next run starts with; none (no adverts, as headless runs have) unless
+    // a test sets one.
+    std::shared_ptr<engine::AdvertProvider> advertNetwork;
 };
 
 } // namespace test

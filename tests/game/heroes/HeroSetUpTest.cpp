@@ -104,9 +104,9 @@ TEST_F(HeroSetUp, ARewardedAdvertInALevelRevivesEveryHeroAndUndoesTheFailure) {
     ASSERT_TRUE(hero("Hero3Obj").isDie);
     manager().isDef = true;
     world->CreateObject("WindowFailedObj(Clone)");
-    controller().IsReward = true;
+    adverts().IsReward = true;
     Frames(1);
-    EXPECT_FALSE(controller().IsReward);
+    EXPECT_FALSE(adverts().IsReward);
     for (int k = 1; k <= 4; ++k) {
         HeroScr& h = hero("Hero" + std::to_string(k) + "Obj");
         EXPECT_FALSE(h.isDie);
@@ -123,7 +123,7 @@ TEST_F(HeroSetUp, ARewardedAdvertOnLevelSelectionPaysFiveDiamondsOnce) {
     Start("HeroMenu");
     world->LoadScene("Levels_level");
     Frames(1);
-    controller().IsReward = true;
+    adverts().IsReward = true;
     Frames(1);
     EXPECT_EQ(controller().Almazes, 5);
     EXPECT_EQ(engine::SettingsStore::Get().GetInt("Almazes", 0), 5);

@@ -99,6 +99,34 @@ TEST_F(Controller, CountsRunsAndOpensTheRateUsWindowOnTheThirdRunOnlyAndNotOnThe
     }
 }
 
+// A page on a phone shows the level's sticks and buttons; a desktop with a touch screen is still
+// played with keys.
+TEST_F(Controller, APageOnATouchScreenIsPlayedByTouch) {
+    struct Case {
+        engine::PlatformKind platform;
+        bool touchScreen;
+        bool mobile;
+    } cases[] = {
+        {engine::PlatformKind::Web, true, true},
+        {engine::PlatformKind::Web, false, false},
+        {engine::PlatformKind::Desktop, true, false},
+    };
+    auto& app = engine::Application::Get();
+    for (const Case& k : cases) {
+        engine::SettingsStore::Get().DeleteAll();
+        app.SetPlatform(k.platform);
+        app.SetTouchScreen(k.touchScreen);
+        StartRun();
+        GeneralScr& c = controller();
+        std::string label = std::string(k.platform == engine::PlatformKind::Web ? "page" : "desktop") +
+                            (k.touchScreen ? " on a touch screen" : "");
+        EXPECT_EQ(c.IsMobileVal, k.mobile) << label;
+        EXPECT_EQ(c.IsKeyboardPlay(), !k.mobile) << label;
+    }
+    app.SetTouchScreen(false);
+    app.SetPlatform(engine::PlatformKind::Headless);
+}
+
 TEST_F(Controller, ALevelLoadResetsTheLevelStateAndFindsTheLevelsObjects) {
     StartRun();
     GeneralScr& c = controller();
@@ -187,7 +215,7 @@ TEST_F(Controller, LevelSelectionShowsTheHeadingForTheNumberOfPlayersAndTheAdver
         EXPECT_EQ(heading->GetComponent<engine::Text>()->text, k.heading) << k.players << " players";
         ASSERT_TRUE(controller().RewardAdBt);
         EXPECT_EQ(controller().RewardAdBt->name(), "VideoAdsBt");
-        EXPECT_FALSE(controller().RewardAdBt->activeSelf()) << "no rewarded advert is ever ready yet";
+        EXPECT_FALSE(controller().RewardAdBt->activeSelf()) << "these scenes have no advert network, so no video is ready";
     }
     engine::Application::Get().SetPlatform(engine::PlatformKind::Web);
     StartRun();

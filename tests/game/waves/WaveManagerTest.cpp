@@ -219,7 +219,7 @@ TEST_F(WaveManager, ADecidedLevelStaysDecidedAndARevivalLetsItGoOn) {
     EXPECT_EQ(Label("WaveTx"), holdout::ini_get::LanguageText(controller().language.get(), "en", "204"));
     EXPECT_EQ(Label("ZombiesTx"), "");
 
-    controller().IsReward = true;
+    adverts().IsReward = true;
     fight(2.5f);
     EXPECT_FALSE(manager().isDef);
     ASSERT_TRUE(manager().isWin) << "revived, the level goes on to its end";

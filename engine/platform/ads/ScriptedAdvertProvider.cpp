@@ -1,0 +1,81 @@
+#include "engine/platform/ads/ScriptedAdvertProvider.h"
+
+namespace engine {
+
+using K = AdvertEvent::Kind;
+
+std::optional<ScriptedAdvertProvider> ScriptedAdvertProvider::FromScript(const std::string& script) {
+    ScriptedAdvertProvider provider;
+    if (script == "watch") return provider;
+    if (script == "close") {
+        provider.shows = ShowAnswer::CloseEarly;
+        return provider;
+    }
+    if (script == "fail-load") {
+        provider.loads = LoadAnswer::Fail;
+        return provider;
+    }
+    if (script == "no-answer") {
+        provider.loads = LoadAnswer::Never;
+        return provider;
+    }
+    if (script == "fail-show") {
+        provider.shows = ShowAnswer::Fail;
+        return provider;
+    }
+    return std::nullopt;
+}
+
+const char* ScriptedAdvertProvider::ScriptNames() {
+    return "watch, close, fail-load, no-answer, fail-show";
+}
+
+void ScriptedAdvertProvider::Emit(K kind, const std::string& unit, double after) {
+    events_.Push(AdvertEventQueue::Make(kind, unit, "scripted", "the script says so"), now_ + after);
+}
+
+void ScriptedAdvertProvider::Load(Request::Kind kind, const std::string& unit, bool rewarded) {
+    requests_.push_back({kind, unit, now_});
+    if (loads == LoadAnswer::Load)
+        Emit(rewarded ? K::RewardedLoaded : K::InterstitialLoaded, unit, answerAfter);
+    if (loads == LoadAnswer::Fail)
+        Emit(rewarded ? K::RewardedLoadFailed : K::InterstitialLoadFailed, unit, answerAfter);
+}
+
+void ScriptedAdvertProvider::Show(Request::Kind kind, const std::string& unit, bool rewarded) {
+    requests_.push_back({kind, unit, now_});
+    switch (shows) {
+    case ShowAnswer::Fail:
+        Emit(rewarded ? K::RewardedDisplayFailed : K::InterstitialDisplayFailed, unit);
+        return;
+    case ShowAnswer::WatchToTheEnd:
+    case ShowAnswer::CloseEarly:
+        Emit(rewarded ? K::RewardedDisplayed : K::InterstitialDisplayed, unit);
+        if (rewarded && shows == ShowAnswer::WatchToTheEnd) Emit(K::RewardedRewardReceived, unit, showFor);
+        Emit(rewarded ? K::RewardedHidden : K::InterstitialHidden, unit, showFor);
+        return;
+    }
+}
+
+void ScriptedAdvertProvider::LoadInterstitial(const std::string& unit) {
+    Load(Request::Kind::LoadInterstitial, unit, false);
+}
+
+void ScriptedAdvertProvider::ShowInterstitial(const std::string& unit) {
+    Show(Request::Kind::ShowInterstitial, unit, false);
+}
+
+void ScriptedAdvertProvider::LoadRewarded(const std::string& unit) {
+    Load(Request::Kind::LoadRewarded, unit, true);
+}
+
+void ScriptedAdvertProvider::ShowRewarded(const std::string& unit) {
+    Show(Request::Kind::ShowRewarded, unit, true);
+}
+
+void ScriptedAdvertProvider::Poll(double now) {
+    now_ = now;
+    events_.Deliver(now, listener_);
+}
+
+} // namespace engine
