@@ -4,9 +4,18 @@
 #include "app/Session.h"
 #include "app/WaveReport.h"
 #include "engine/core/Application.h"
+#include "engine/core/Asset.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/shell/GeneralScr.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOLDOUT_ADDRESS_SANITIZER 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 #include <cstdio>
 #include <fstream>
@@ -23,7 +32,12 @@ struct SoakOptions {
     int earlyLevel = 5; // the level after which memory is taken as settled
 };
 
+// The sanitizer build keeps freed memory aside to catch late uses, and its allocator keeps freed
+// pages; both are the sanitizer's, not the game's, so they are given back before memory is read.
 long ResidentKilobytes() {
+#if HOLDOUT_ADDRESS_SANITIZER
+    __sanitizer_purge_allocator();
+#endif
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
@@ -55,10 +69,7 @@ int RunSoak(const SoakOptions& o) {
         return 1;
     }
     std::mt19937_64 seeds(o.session.seed);
-    // Each level's pictures, sounds and templates are kept once first used, so memory is only
-    // settled once every level has been played; both points are measured.
-    const int everyLevelPlayed = 2 * static_cast<int>(levels.size());
-    long earlyRss = 0, settledRss = 0, rss = 0;
+    long earlyRss = 0, rss = 0;
     std::string scene;
     for (int level = 1; level <= o.levels; ++level) {
         // Every other level restarts the one before; the others go back to the menu and on to the
@@ -97,25 +108,20 @@ int RunSoak(const SoakOptions& o) {
         }
         rss = ResidentKilobytes();
         if (level == o.earlyLevel) earlyRss = rss;
-        if (level == everyLevelPlayed) settledRss = rss;
         GeneralScr* controller = GlobalController(world);
-        std::printf("soak level %d: %s, %d players, seed %llu, %s, rss %ld kB\n", level, scene.c_str(),
-                    controller ? controller->PlayersCount : 0, static_cast<unsigned long long>(seed),
-                    report.decided() ? "decided" : "undecided", rss);
+        std::printf("soak level %d: %s, %d players, seed %llu, %s, rss %ld kB, %zu pieces of data, "
+                    "%zu atlas pages\n",
+                    level, scene.c_str(), controller ? controller->PlayersCount : 0,
+                    static_cast<unsigned long long>(seed), report.decided() ? "decided" : "undecided", rss,
+                    engine::AssetRegistry::Get().cachedCount(), engine::SpriteAtlas::Get().pages().size());
         std::fflush(stdout);
     }
     std::printf("soak.levels_in_one_process: %d\n", o.levels);
-    auto growth = [&](long from) {
-        return 100.0 * static_cast<double>(rss - from) / static_cast<double>(from);
-    };
     if (earlyRss > 0) {
         std::printf("soak.rss_after_level_%d_kb: %ld\n", o.earlyLevel, earlyRss);
         std::printf("soak.rss_after_level_%d_kb: %ld\n", o.levels, rss);
-        std::printf("soak.rss_growth_pct: %.2f\n", growth(earlyRss));
-    }
-    if (settledRss > 0 && everyLevelPlayed < o.levels) {
-        std::printf("soak.rss_after_every_level_played_kb: %ld (level %d)\n", settledRss, everyLevelPlayed);
-        std::printf("soak.rss_growth_after_every_level_played_pct: %.2f\n", growth(settledRss));
+        std::printf("soak.rss_growth_pct: %.2f\n",
+                    100.0 * static_cast<double>(rss - earlyRss) / static_cast<double>(earlyRss));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonAnimationSystem.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteAssets.h"
@@ -18,22 +19,41 @@ uint8_t ToByte(float v) {
 }
 } // namespace
 
-const Sprite* SkeletonDrawing::Resolve(const SkeletonData& data, const std::string& name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+SkeletonDrawing::SkeletonDrawing()
+    : holder_(AssetRegistry::Get().AddHolder([this] {
+          std::erase_if(pictures_, [](const auto& entry) { return entry.second.data.expired(); });
+      })) {}
+
+SkeletonDrawing::~SkeletonDrawing() {
+    AssetRegistry::Get().RemoveHolder(holder_);
+}
+
+size_t SkeletonDrawing::pictureCount() const {
+    size_t count = 0;
+    for (const auto& [data, pictures] : pictures_) count += pictures.byName.size();
+    return count;
+}
+
+const Sprite* SkeletonDrawing::Resolve(const std::shared_ptr<const SkeletonData>& data,
+                                       const std::string& name) {
+    Pictures& pictures = pictures_[data.get()];
+    // Data let go and loaded again may sit where the old one did.
+    if (pictures.data.lock() != data) pictures = {data, {}};
+    if (auto it = pictures.byName.find(name); it != pictures.byName.end()) return it->second.get();
     std::shared_ptr<const Sprite> sprite;
     try {
         const InlineSprite* inlined = nullptr;
-        for (const InlineSprite& s : data.inlineSprites)
+        for (const InlineSprite& s : data->inlineSprites)
             if (s.name == name) inlined = &s;
         if (inlined)
             sprite = SpriteAssets::Build(
-                SpriteFile::Parse(inlined->shape, "skeletons/" + data.name + ".json: " + name), name);
+                SpriteFile::Parse(inlined->shape, "skeletons/" + data->name + ".json: " + name), name);
         else
             sprite = AssetRegistry::Get().LoadAs<Sprite>(name).data;
     } catch (const std::exception& e) {
         Log::Error(std::string("skeleton picture not drawn: ") + e.what());
     }
-    return sprites_.emplace(name, std::move(sprite)).first->second.get();
+    return pictures.byName.emplace(name, std::move(sprite)).first->second.get();
 }
 
 void SkeletonDrawing::Submit(World& world, DrawQueue& queue) {
@@ -48,7 +68,7 @@ void SkeletonDrawing::Submit(World& world, DrawQueue& queue) {
             const SkeletonMesh& mesh = animation->mesh();
             for (const SkeletonMesh::Piece& piece : mesh.pieces) {
                 if (piece.sprite < 0 || static_cast<size_t>(piece.sprite) >= mesh.sprites.size()) continue;
-                const Sprite* sprite = Resolve(*animation->skeletonData, mesh.sprites[piece.sprite]);
+                const Sprite* sprite = Resolve(animation->skeletonData.data, mesh.sprites[piece.sprite]);
                 if (!sprite || !sprite->texture) continue;
                 // Mesh uvs run from the picture's top-left; atlas uvs from its bottom-left.
                 Vec2 size = sprite->uvMax - sprite->uvMin;

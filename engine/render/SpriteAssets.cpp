@@ -14,23 +14,25 @@ namespace engine {
 
 namespace {
 const bool kRegistered = [] {
-    AssetRegistry::Get().RegisterKind("sprites", [](const std::string& name) -> std::shared_ptr<const void> {
-        return SpriteAssets::Load(name);
-    });
+    AssetRegistry::Get().RegisterKind(
+        "sprites",
+        [](const std::string& name) -> std::shared_ptr<const void> { return SpriteAssets::Load(name); },
+        [] { SpriteAtlas::Get().Compact(); });
     return true;
 }();
 } // namespace
 
 std::shared_ptr<Sprite> SpriteAssets::Build(const SpriteFile& file, const std::string& name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->size = file.size;
-    sprite->pivot = file.pivot;
+    Sprite sprite;
+    sprite.name = name;
+    sprite.size = file.size;
+    sprite.pivot = file.pivot;
     VectorRasterizer::Image image = VectorRasterizer::Rasterize(file.shapes, file.size, file.resolution);
-    if (!SpriteAtlas::Get().Place(image, *sprite))
+    auto placed = SpriteAtlas::Get().Place(image, std::move(sprite));
+    if (!placed)
         throw std::runtime_error("sprite " + name + " is too large for the atlas at resolution " +
                                  std::to_string(file.resolution));
-    return sprite;
+    return placed;
 }
 
 SpriteFile SpriteAssets::ReadFile(const std::string& name) {

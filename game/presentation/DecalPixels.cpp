@@ -10,13 +10,15 @@
 namespace holdout {
 
 namespace {
-// Keyed by the sprite itself, which the entry keeps alive so its address is never reused.
-std::map<const engine::Sprite*,
-         std::pair<std::shared_ptr<const engine::Sprite>, std::shared_ptr<const engine::Texture>>>&
-Cache() {
-    static std::map<const engine::Sprite*,
-                    std::pair<std::shared_ptr<const engine::Sprite>, std::shared_ptr<const engine::Texture>>>
-        cache;
+// Keyed by the sprite itself; an entry whose sprite was let go (its address may then be reused)
+// is cut out again, and entries of sprites gone are dropped as new ones come, so the cache follows
+// the scenes instead of keeping every decal ever painted.
+struct CutOutOf {
+    std::weak_ptr<const engine::Sprite> sprite;
+    std::shared_ptr<const engine::Texture> texture;
+};
+std::map<const engine::Sprite*, CutOutOf>& Cache() {
+    static std::map<const engine::Sprite*, CutOutOf> cache;
     return cache;
 }
 
@@ -41,7 +43,8 @@ std::shared_ptr<const engine::Texture> DecalPixels::Of(const engine::Asset<engin
     if (!sprite || !sprite->texture) return nullptr;
     auto& cache = Cache();
     auto it = cache.find(sprite.data.get());
-    if (it != cache.end()) return it->second.second;
+    if (it != cache.end() && it->second.sprite.lock() == sprite.data) return it->second.texture;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.sprite.expired(); });
     auto texture = CutOut(*sprite);
     cache[sprite.data.get()] = {sprite.data, texture};
     return texture;

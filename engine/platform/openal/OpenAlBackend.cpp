@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 // One OpenAL source per playing voice; one buffer per clip, uploaded the first time it plays
-// and kept with its clip for as long as the device is open.
+// and kept while the clip lives, so the device's memory follows the scenes as the clips do.
 class OpenAlBackend : public AudioBackend {
 public:
     OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
@@ -30,7 +31,11 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<const SoundClip*, std::pair<std::shared_ptr<const SoundClip>, ALuint>> buffers_;
+    struct Buffer {
+        std::weak_ptr<const SoundClip> clip;
+        ALuint buffer = 0;
+    };
+    std::map<const SoundClip*, Buffer> buffers_;
     std::map<int, ALuint> sources_;
 };
 
@@ -39,7 +44,7 @@ OpenAlBackend::~OpenAlBackend() {
         alSourceStop(source);
         alDeleteSources(1, &source);
     }
-    for (auto& [key, entry] : buffers_) alDeleteBuffers(1, &entry.second);
+    for (auto& [key, entry] : buffers_) alDeleteBuffers(1, &entry.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -47,7 +52,13 @@ OpenAlBackend::~OpenAlBackend() {
 
 ALuint OpenAlBackend::BufferFor(const std::shared_ptr<const SoundClip>& clip) {
     auto it = buffers_.find(clip.get());
-    if (it != buffers_.end()) return it->second.second;
+    if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer;
+    // Clips let go no longer play (a playing voice holds its clip), so their buffers are free.
+    std::erase_if(buffers_, [](auto& entry) {
+        if (!entry.second.clip.expired()) return false;
+        alDeleteBuffers(1, &entry.second.buffer);
+        return true;
+    });
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
