@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/net/TransportSystem.h"
 #include "game/heroes/HeroScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/twodevice/GBtScr.h"
@@ -28,6 +29,12 @@ GBtScr* Link(engine::World& world) {
 long long NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// As a button would: the next frame begins with the load, and the other side hears of it first.
+void LoadScene(engine::World& world, const std::string& scene) {
+    world.LoadScene(scene);
+    world.RequireSystem<engine::TransportSystem>().transport().Busy();
 }
 
 // Only this machine's own addresses, "127.a.b.c" with a port or without: the simulator is a test
@@ -95,11 +102,11 @@ void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
     // The waiting screen's step: on to level selection once connected.
     if (connected_ && scene == "Main_level" && !askedForLevels_ && !enteredLevel_) {
         askedForLevels_ = true;
-        world.LoadScene(kLevelSelection);
+        LoadScene(world, kLevelSelection);
     }
     if (Hosting() && connected_ && scene == kLevelSelection && !enteredLevel_) {
         session.ChooseLevel(options_.level);
-        world.LoadScene(options_.level);
+        LoadScene(world, options_.level);
         enteredLevel_ = true;
     }
     if (Hosting() && !connected_ && enteredLevel_ && !reportedPartner_) {
@@ -116,6 +123,7 @@ bool TwoDeviceRun::AfterFrame(engine::World& world) {
     const std::string& scene = world.activeScene().name;
     const bool level = GeneralScr::IsLevelScene(scene);
     if (level) {
+        if (!playedLevel_) Note("in the level " + scene);
         playedLevel_ = true;
         Trace(world);
     }

@@ -128,6 +128,8 @@ public:
     // Takes effect at the start of the next frame.
     void LoadScene(const std::string& name);
     void LoadScene(int index);
+    // A load asked for that the next frame begins with.
+    bool sceneLoadPending() const { return pendingScene_.has_value(); }
     // Loads at once (start-up, tools); returns the error text on failure, for the caller to report.
     // Asked for from inside a frame it waits for the next one, like LoadScene.
     std::optional<std::string> LoadSceneNow(const std::string& name);

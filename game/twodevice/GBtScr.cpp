@@ -66,6 +66,10 @@ void GBtScr::Update() {
     if (first) transport().Poll(*this);
 }
 
+void GBtScr::LateUpdate() {
+    if (first && isConnected && world().sceneLoadPending()) transport().Busy();
+}
+
 engine::Transport& GBtScr::transport() {
     return world().RequireSystem<engine::TransportSystem>().transport();
 }

@@ -41,6 +41,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A scene load asked for this frame keeps this copy from the link for a while: the other
+    // device is told first.
+    void LateUpdate() override;
 
     // --- requests to the transport
     void GBt_EnableBluetooth();

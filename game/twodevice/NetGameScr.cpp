@@ -85,7 +85,8 @@ void NetGameScr::LinkDown() {
     Unlink();
     if (isServer_) {
         engine::Log::Info("two-device play: the other device has left");
-        ShowMessage(kClientGoneText);
+        // After the level's end the client leaves as it should; no need to say so.
+        if (!endSent_ || !GeneralScr::IsLevelScene(world().activeScene().name)) ShowMessage(kClientGoneText);
         return;
     }
     engine::Log::Info("two-device play: the host has gone");
@@ -239,7 +240,9 @@ void NetGameScr::End(net::EndReason reason) {
     if (client_ && reason != net::EndReason::HostLeft)
         client_->Decide(reason == net::EndReason::Won ? net::Result::Won : net::Result::Lost);
     leaving_ = true;
-    ShowMessage(text);
+    // A won or lost level shows its own result window, which stays readable: the message waits
+    // for the menu.
+    if (reason == net::EndReason::HostLeft) ShowMessage(text);
     pendingMessage_ = text;
     Invoke("LeaveForMenu", EndDelay);
 }

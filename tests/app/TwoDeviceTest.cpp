@@ -182,8 +182,8 @@ TEST_F(TwoDevice, OverALossyLateNetworkTheReplicasKeepUpWithTheZombies) {
 TEST_F(TwoDevice, AVanishedClientIsNoticedAndAPartnerTakesItsHeroBack) {
     StartHost();
     StartClient(port);
-    ASSERT_TRUE(NoteAt(host, "a device has joined", 30)) << Log(host);
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    ASSERT_TRUE(NoteAt(client, "in the level", 60)) << Log(client);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     const long long killed = NowMs();
     Kill(client);
     const auto noticed = NoteAt(host, "hero 2 is back with its partner", 15);
@@ -197,8 +197,8 @@ TEST_F(TwoDevice, AVanishedClientIsNoticedAndAPartnerTakesItsHeroBack) {
 TEST_F(TwoDevice, AVanishedHostSendsTheClientBackToTheMenu) {
     StartHost();
     StartClient(port);
-    ASSERT_TRUE(NoteAt(client, "joined the host", 30)) << Log(client);
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    ASSERT_TRUE(NoteAt(client, "in the level", 60)) << Log(client);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     const long long killed = NowMs();
     Kill(host);
     const auto back = NoteAt(client, "back at the menu", 15);

@@ -18,7 +18,12 @@ namespace {
 
 constexpr uint8_t kReliableChannel = 0;
 constexpr uint8_t kUnreliableChannel = 1;
-constexpr size_t kChannels = 2;
+// The transport's own notices, never handed to the game: "B", this side is busy loading a scene.
+constexpr uint8_t kNoticeChannel = 2;
+constexpr size_t kChannels = 3;
+constexpr uint8_t kBusyNotice = 'B';
+// How long a side that said it is busy may stay silent.
+constexpr enet_uint32 kBusyMs = 30000;
 // A search request and a host's answer: "HOLDOUT?" service, and "HOLDOUT!" service "\n" name.
 constexpr std::string_view kAsk = "HOLDOUT?";
 constexpr std::string_view kAnswer = "HOLDOUT!";
@@ -160,6 +165,13 @@ public:
             enet_packet_destroy(p);
     }
 
+    void Busy() override {
+        if (!peer_ || !connected_) return;
+        ENetPacket* p = enet_packet_create(&kBusyNotice, 1, ENET_PACKET_FLAG_RELIABLE);
+        if (p && enet_peer_send(peer_, kNoticeChannel, p) != 0) enet_packet_destroy(p);
+        enet_host_flush(host_);
+    }
+
     void Poll(TransportListener& listener) override {
         for (auto& message : debug_) listener.Debug(message);
         debug_.clear();
@@ -177,6 +189,7 @@ public:
             listener.ConnectFailed(connectingTo_);
             DropHost();
         }
+        NoteHearing();
         if (Silent()) {
             Report("the other device has been silent for " + std::to_string(options_.timeoutMs) +
                    " ms: it is gone");
@@ -221,12 +234,21 @@ private:
             peer_ = event.peer;
             Timeouts(peer_);
             connected_ = true;
+            peerBusy_ = false;
+            lastHeard_ = host_->serviceTime;
             connectingTo_ = AddressText(event.peer->address);
             listener.Connected(connectingTo_);
             break;
         case ENET_EVENT_TYPE_RECEIVE:
-            if (event.peer == peer_ && connected_)
+            if (event.peer == peer_ && connected_) lastHeard_ = host_->serviceTime;
+            if (event.peer == peer_ && connected_ && event.channelID == kNoticeChannel) {
+                if (event.packet->dataLength == 1 && event.packet->data[0] == kBusyNotice) {
+                    peerBusy_ = true;
+                    peerBusyAt_ = lastHeard_;
+                }
+            } else if (event.peer == peer_ && connected_) {
                 listener.Received({event.packet->data, event.packet->dataLength});
+            }
             enet_packet_destroy(event.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
@@ -247,12 +269,23 @@ private:
 
     // ENet pings a quiet peer twice a second, so a live one is heard from all the time. ENet's
     // own timeout waits for its retransmissions to back off, which may take twice as long.
+    // ENet's clock is milliseconds in 32 bits: whether `later` comes after `earlier`.
+    static bool After(enet_uint32 later, enet_uint32 earlier) { return later - earlier - 1 < 0x7FFFFFFFu; }
+
+    // The last time the peer was heard from: a packet, or an acknowledgement ENet took (it marks
+    // the peer's receive time, which stays 0 until the first one). A busy peer is back once it is
+    // heard from again a moment after its notice.
+    void NoteHearing() {
+        constexpr enet_uint32 kMoment = 100;
+        if (!peer_ || !connected_) return;
+        if (peer_->lastReceiveTime != 0 && After(peer_->lastReceiveTime, lastHeard_))
+            lastHeard_ = peer_->lastReceiveTime;
+        if (peerBusy_ && After(lastHeard_, peerBusyAt_ + kMoment)) peerBusy_ = false;
+    }
+
     bool Silent() const {
         if (!peer_ || !connected_ || !host_) return false;
-        // ENet's clock is milliseconds in 32 bits; a receive time a moment ahead of the service
-        // time is no silence.
-        const enet_uint32 since = host_->serviceTime - peer_->lastReceiveTime;
-        return since < 0x80000000u && since > options_.timeoutMs;
+        return After(host_->serviceTime, lastHeard_ + options_.timeoutMs + (peerBusy_ ? kBusyMs : 0));
     }
 
     // Every datagram carries a CRC-32 of itself: a damaged or forged one is dropped by ENet before
@@ -261,9 +294,8 @@ private:
         if (host) host->checksum = enet_crc32;
     }
 
-    void Timeouts(ENetPeer* peer) const {
-        enet_peer_timeout(peer, 0, options_.timeoutMs / 2, options_.timeoutMs);
-    }
+    // ENet's own timeout only backs up the silence rule (Silent): it must outlast a busy peer.
+    static void Timeouts(ENetPeer* peer) { enet_peer_timeout(peer, 0, kBusyMs / 2, kBusyMs); }
 
     ENetSocket OpenDatagramSocket(uint16_t port, enet_uint32 host) {
         ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
@@ -355,6 +387,8 @@ private:
     ENetSocket discovery_ = ENET_SOCKET_NULL;
     ENetSocket search_ = ENET_SOCKET_NULL;
     std::vector<std::string> debug_, failures_, lost_;
+    bool peerBusy_ = false;
+    enet_uint32 peerBusyAt_ = 0, lastHeard_ = 0;
 };
 
 } // namespace

@@ -48,6 +48,9 @@ public:
     virtual void Send(std::span<const uint8_t> packet, Delivery delivery) = 0;
     // Delivers what happened since the last call.
     virtual void Poll(TransportListener& listener) = 0;
+    // This copy is about to be busy for a while (a scene load): the other side is told, so that it
+    // does not take the silence for a lost connection.
+    virtual void Busy() {}
     // While hosting: the addresses ("host:port") another device can join this one at, for the
     // player to read out; none when the transport cannot tell.
     virtual std::vector<std::string> HostAddresses() const { return {}; }
