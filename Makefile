@@ -44,7 +44,7 @@ test: deps-build deps-test
 # The browser tests and the node run of `holdout sim` (against the native build's), on the one web build.
 test-web: web deps-browser
 	@scripts/ensure-node-modules tests/web
-	node --test-reporter=spec tests/web/browser.test.mjs
+	node --test-reporter=tap tests/web/browser.test.mjs
 
 # Every fuzz harness for FUZZ_SECONDS (default 120) each; prints fuzz.<harness>.execs and .crashes.
 fuzz: deps-build deps-test

@@ -2,7 +2,7 @@
 // as the software WebGL; and the same holdout.js running `holdout sim` under node against the
 // native build. Prints the page's figures as `name: value` lines.
 //
-//   node --test-reporter=spec tests/web/browser.test.mjs
+//   node --test-reporter=tap tests/web/browser.test.mjs
 //
 // HOLDOUT_CHROMIUM names the browser when it is not `chromium` on PATH; HOLDOUT_WEB and
 // HOLDOUT_NATIVE the page's folder and the native program when not build/web and
