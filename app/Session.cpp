@@ -105,11 +105,6 @@ void Session::ChooseLevel(const std::string& scene) {
     if (at != levels.end()) controller->LevelIndex = static_cast<int>(at - levels.begin());
 }
 
-GeneralScr* GlobalController(const engine::World& world) {
-    engine::GameObject* general = world.Find("GeneralObj");
-    return general ? general->GetComponent<GeneralScr>() : nullptr;
-}
-
 std::vector<std::string> LevelList(const engine::Json& objects) {
     std::vector<std::string> names;
     std::function<void(const engine::Json&)> visit = [&](const engine::Json& object) {
@@ -129,9 +124,7 @@ std::vector<std::string> LevelList(const engine::Json& objects) {
 }
 
 void Session::ApplyPlayers() {
-    engine::GameObject* general = world_->Find("GeneralObj");
-    if (auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr)
-        controller->PlayersCount = players_;
+    if (GeneralScr* controller = GlobalController(*world_)) controller->PlayersCount = players_;
 }
 
 } // namespace holdout

@@ -50,11 +50,6 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options);
 // The level-selection scene, whose list gives each level its place.
 inline constexpr const char* kLevelSelection = "Levels_level";
 
-class GeneralScr;
-
-// The global controller the menu brings along (on "GeneralObj"), when the world holds it.
-GeneralScr* GlobalController(const engine::World& world);
-
 // The scene names of the level list in a resolved level-selection scene, in the list's order.
 std::vector<std::string> LevelList(const engine::Json& objects);
 

@@ -59,7 +59,7 @@ public:
         if (engine::GameObject* manager = world.Find("GameManager")) world.Destroy(manager);
         world.Frame(kFrame);
     }
-    holdout::GeneralScr& general() { return *world.Find("GeneralObj")->GetComponent<holdout::GeneralScr>(); }
+    holdout::GeneralScr& general() { return *holdout::GlobalController(world); }
     holdout::NetGameScr& net() { return *world.Find("GBtObj")->GetComponent<holdout::NetGameScr>(); }
 
     engine::World world;

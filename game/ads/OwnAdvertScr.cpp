@@ -58,8 +58,7 @@ void OwnAdvertScr::Open(std::weak_ptr<OwnAdvertProvider> provider, bool rewarded
 }
 
 std::string OwnAdvertScr::Word(const std::string& number) const {
-    GameObject* general = world().Find("GeneralObj");
-    const auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    const auto* controller = GlobalController(world());
     return ini_get::LanguageText(controller ? controller->language.get() : nullptr,
                                  controller ? controller->lang_os : "en", number);
 }

@@ -21,8 +21,7 @@ const engine::Color kOff{1, 1, 1, 1};
 } // namespace
 
 void ButtonToggle::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     index = transform().GetSiblingIndex();
     if (ToggleOn) Toggle(true);
 }

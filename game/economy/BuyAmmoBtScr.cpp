@@ -27,7 +27,7 @@ HOLDOUT_REFLECT(BuyAmmoBtScr) {
 
 void BuyAmmoBtScr::Start() {
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::Number(Cost));
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
     Hero = world().Find(HeroNumber == 1 ? "Hero1Obj" : "Hero2Obj");
     CheckMoney();
 }
@@ -37,7 +37,7 @@ void BuyAmmoBtScr::Update() {
 }
 
 float* BuyAmmoBtScr::Purse() const {
-    GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    GeneralScr* general = GlobalController(General.get());
     if (!general) return nullptr;
     return HeroNumber == 1 ? &general->Money : &general->Money2;
 }
@@ -71,7 +71,7 @@ void BuyAmmoBtScr::ClickBuy() {
     HeroScr* hero = BuyingHero();
     hero->WeaponAmmo[static_cast<size_t>(BuyIndex)] += AmmoToBuy;
     hero->CheckWeaponImageObj();
-    General->GetComponent<GeneralScr>()->PlaySound(SoundList::Purchase);
+    GlobalController(General.get())->PlaySound(SoundList::Purchase);
 }
 
 } // namespace holdout

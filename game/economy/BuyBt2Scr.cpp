@@ -24,13 +24,13 @@ HOLDOUT_REFLECT(BuyBt2Scr) {
 void BuyBt2Scr::Start() {
     ui::SetSprite(ui::Child(&gameObject(), kPicture), ItemImage);
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::PriceText(Cost));
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
     CheckMoney();
     InvokeRepeating("CheckMoney", kCheckEvery, kCheckEvery);
 }
 
 GeneralScr* BuyBt2Scr::Controller() const {
-    return General ? General->GetComponent<GeneralScr>() : nullptr;
+    return GlobalController(General.get());
 }
 
 int* BuyBt2Scr::Stock() const {

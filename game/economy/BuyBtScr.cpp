@@ -25,14 +25,14 @@ HOLDOUT_REFLECT(BuyBtScr) {
 void BuyBtScr::Start() {
     ui::SetSprite(ui::Child(&gameObject(), kPicture), ItemImage);
     ui::SetText(ui::Child(&gameObject(), kPrice), ui::PriceText(Cost));
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
     CheckIfBuyed();
     CheckMoney();
     InvokeRepeating("CheckMoney", kCheckEvery, kCheckEvery);
 }
 
 GeneralScr* BuyBtScr::Controller() const {
-    return General ? General->GetComponent<GeneralScr>() : nullptr;
+    return GlobalController(General.get());
 }
 
 int* BuyBtScr::Owned() const {

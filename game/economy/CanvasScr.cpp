@@ -22,8 +22,7 @@ HOLDOUT_REFLECT(CanvasScr) {
 }
 
 void CanvasScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     if (!_GeneralScr || !_GeneralScr->IsKeyboardPlay()) return;
     for (const auto* joystick : {&Joystick1, &Joystick2, &Joystick3, &Joystick4}) {
         if (!*joystick) continue;

@@ -27,7 +27,7 @@ HOLDOUT_REFLECT(ConstrBtScr) {
 HOLDOUT_REFLECT(ConstrWindScr) {}
 
 void ConstrBtScr::Start() {
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
     Hero = world().Find("Hero1Obj");
     Canvas = world().Find("Canvas");
     ui::SetSprite(ui::Child(&gameObject(), 0), ItemImage);
@@ -36,7 +36,7 @@ void ConstrBtScr::Start() {
 }
 
 int ConstrBtScr::Stock() const {
-    const GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    const GeneralScr* general = GlobalController(General.get());
     if (!general || BuyIndex < 0 || static_cast<size_t>(BuyIndex) >= general->BuyArray2.size()) return 0;
     return general->BuyArray2[static_cast<size_t>(BuyIndex)];
 }

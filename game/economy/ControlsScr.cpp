@@ -53,8 +53,7 @@ const std::vector<std::string>& ControlsScr::Bindings() {
 }
 
 void ControlsScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     ShowValues();
 }
 

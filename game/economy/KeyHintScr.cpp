@@ -17,8 +17,7 @@ HOLDOUT_REFLECT(KeyHintScr) {
 }
 
 void KeyHintScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     label_ = gameObject().GetComponent<engine::Text>();
     Show();
 }

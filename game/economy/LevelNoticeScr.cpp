@@ -12,8 +12,7 @@ HOLDOUT_REFLECT(LevelNoticeScr) {
 }
 
 void LevelNoticeScr::Start() {
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        general_ = general->GetComponent<GeneralScr>();
+    general_ = GlobalController(world());
 }
 
 void LevelNoticeScr::Update() {

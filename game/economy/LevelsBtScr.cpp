@@ -45,8 +45,7 @@ const engine::Color kAffordable{0, 1, 0, 1};
 } // namespace
 
 void LevelsBtScr::Start() {
-    GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     LevelsTitle = world().Find("LevelsTitle1Tx");
     PlayBt = world().Find("PlayBt");
     if (!_GeneralScr) {

@@ -29,8 +29,8 @@ std::string AsMoney(float value) {
 // The second purse is player 2's and the partners'; in a game of one player no second person
 // plays, so its owner label (child 2) names the partners.
 void MoneyScr::Start() {
-    General = world().Find("GeneralObj");
-    const GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    General = GlobalControllerObject(world());
+    const GeneralScr* general = GlobalController(General.get());
     engine::Transform* owner = transform().GetChild(2);
     engine::Text* label = owner ? owner->gameObject().GetComponent<engine::Text>() : nullptr;
     if (NumPlayer == 1 || !general || general->PlayersCount > 1 || !label) return;
@@ -38,7 +38,7 @@ void MoneyScr::Start() {
 }
 
 void MoneyScr::Update() {
-    const GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    const GeneralScr* general = GlobalController(General.get());
     engine::Transform* child = transform().GetChild(0);
     engine::Text* label = child ? child->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!general || !label) return;

@@ -27,8 +27,7 @@ void OkSpellBtScr::Start() {
 }
 
 void OkSpellBtScr::FindController() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
 }
 
 void OkSpellBtScr::Buy() {

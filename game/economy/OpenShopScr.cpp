@@ -42,8 +42,8 @@ void OpenShopScr::Start() {
 // The confirm and cancel buttons start hidden, and code may reach them before they ever show.
 void OpenShopScr::Bind() {
     if (!HeroObj) HeroObj = world().Find("Hero1Obj");
-    if (!GeneralObj) GeneralObj = world().Find("GeneralObj");
-    if (!_GeneralScr && GeneralObj) _GeneralScr = GeneralObj->GetComponent<GeneralScr>();
+    if (!GeneralObj) GeneralObj = GlobalControllerObject(world());
+    if (!_GeneralScr) _GeneralScr = GlobalController(GeneralObj.get());
 }
 
 HeroScr* OpenShopScr::Hero() {

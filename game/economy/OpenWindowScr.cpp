@@ -21,8 +21,7 @@ void OpenWindowScr::OpenWindow() {
         return;
     }
     if (world().Find(WindowObj->name() + "(Clone)")) return;
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        if (auto* controller = general->GetComponent<GeneralScr>()) controller->Click();
+    if (GeneralScr* controller = GlobalController(world())) controller->Click();
     // A scale of 0 keeps the template's own.
     UniScrs::CreateUIObject(*WindowObj, {0, 0, 0}, 0, {0, 0, 0});
 }

@@ -35,8 +35,7 @@ constexpr int kLanguageNames = 142; // "system", "en", "ru" in GameOptions::kLan
 } // namespace
 
 void OptionsScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     if (!_GeneralScr)
         engine::Log::WarningOnce("OptionsScr.GeneralObj", "OptionsScr on '" + gameObject().name() +
                                                               "': no controller on \"GeneralObj\"");

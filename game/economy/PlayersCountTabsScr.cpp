@@ -11,8 +11,7 @@ namespace holdout {
 HOLDOUT_REFLECT(PlayersCountTabsScr) {}
 
 void PlayersCountTabsScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    auto* controller = GlobalController(world());
     int tab = controller ? controller->PlayersCount - 1 : 0;
     if (tab < 0 || tab >= transform().childCount()) return;
     if (auto* toggle = transform().GetChild(tab)->gameObject().GetComponent<ButtonToggle>()) toggle->Select();

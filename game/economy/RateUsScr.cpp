@@ -26,8 +26,7 @@ constexpr int kBestRating = 5;
 } // namespace
 
 void RateUsScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
 }
 
 void RateUsScr::ClickStar(const std::string& num) {

@@ -10,8 +10,7 @@ void ShopOfferScr::Start() {
     engine::Transform* panel = transform().parent();
     _ShopScr = panel ? panel->gameObject().GetComponent<ShopScr>() : nullptr;
     if (_ShopScr) PlayerNumber = _ShopScr->PlayerNumber;
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
 }
 
 bool ShopOfferScr::ReadMoney() {

@@ -40,7 +40,7 @@ HOLDOUT_REFLECT(ShopScr) {
 // A partner plays hero 2 when player 2 is not there: its panel goes, as nobody could confirm what
 // it bought, and the partners spend the purse by themselves.
 void ShopScr::Start() {
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
     Hero = world().Find(PlayerNumber == 1 ? "Hero1Obj" : "Hero2Obj");
     if (HeroScr* hero = PanelHero(); hero && hero->isBot) {
         gameObject().SetActive(false);
@@ -53,7 +53,7 @@ void ShopScr::Start() {
 }
 
 GeneralScr* ShopScr::Controller() const {
-    return General ? General->GetComponent<GeneralScr>() : nullptr;
+    return GlobalController(General.get());
 }
 
 HeroScr* ShopScr::PanelHero() const {

@@ -35,8 +35,7 @@ constexpr int kBoughtChild = 3;
 } // namespace
 
 void SpellScr::Start() {
-    GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     if (auto* price = UniScrs::Child(&gameObject(), {kPriceChild}))
         if (auto* label = price->GetComponent<engine::Text>()) label->text = std::to_string(Cost);
     DescrObj = world().Find("DescrImg");

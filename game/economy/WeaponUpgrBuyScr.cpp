@@ -22,8 +22,7 @@ void WeaponUpgrBuyScr::Start() {
 }
 
 void WeaponUpgrBuyScr::FindParts() {
-    GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     engine::Transform* row = transform().parent();
     _WeaponUpgrScr = row ? row->gameObject().GetComponent<WeaponUpgrScr>() : nullptr;
 }

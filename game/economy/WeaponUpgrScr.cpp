@@ -55,8 +55,7 @@ int WeaponUpgrScr::Price(int startCost, float costKoef, int level) {
 }
 
 void WeaponUpgrScr::Start() {
-    GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     if (!_GeneralScr) {
         engine::Log::WarningOnce("WeaponUpgrScr.GeneralObj", "WeaponUpgrScr on '" + gameObject().name() +
                                                                  "': no controller on \"GeneralObj\"");

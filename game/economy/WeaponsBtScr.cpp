@@ -18,8 +18,7 @@ constexpr int kNewMarkChild = 2;
 } // namespace
 
 void WeaponsBtScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
     Refresh();
 }
 

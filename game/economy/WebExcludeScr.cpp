@@ -12,8 +12,7 @@ HOLDOUT_REFLECT(WebExcludeScr) {
 }
 
 void WebExcludeScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
 }
 
 void WebExcludeScr::Update() {

@@ -25,8 +25,7 @@ HOLDOUT_REFLECT(HurtZoneScr) {
 }
 
 void HurtZoneScr::Start() {
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        general_ = general->GetComponent<GeneralScr>();
+    general_ = GlobalController(world());
     nextSting_ = Interval;
     if (auto* picture = gameObject().GetComponent<engine::SpriteRenderer>()) startAlpha_ = picture->color.a;
     if (StartSound && general_ && general_->isSound)

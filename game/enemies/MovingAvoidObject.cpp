@@ -53,8 +53,7 @@ void MovingAvoidObject::Start() {
     layer_mask = engine::LayerMask::GetMask(Colliders);
     _ZombieScr = gameObject().GetComponent<ZombieScr>();
     Me = &transform();
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        GeneralScr = general->GetComponent<holdout::GeneralScr>();
+    GeneralScr = GlobalController(world());
 }
 
 void MovingAvoidObject::UpdateMe() {

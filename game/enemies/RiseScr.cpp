@@ -21,7 +21,7 @@ HOLDOUT_REFLECT(RiseScr) {
 
 void RiseScr::Start() {
     engine::World& w = world();
-    if (engine::GameObject* general = w.Find("GeneralObj")) general_ = general->GetComponent<GeneralScr>();
+    general_ = GlobalController(w);
     if (engine::GameObject* manager = w.Find("GameManager"))
         if (auto* waves = manager->GetComponent<GameManagerScr>(); waves && !waves->SpawnPoints.empty())
             if (engine::GameObject* first = waves->SpawnPoints[0].get())

@@ -133,7 +133,7 @@ void ZombieScr::Start() {
     WalkSpeed += w.random().Range(0.0f, 1.0f);
     AttackDistance += w.random().Range(0.0f, 10.0f);
     if (GameObject* hero = w.Find("Hero1Obj")) target = &hero->transform();
-    if (GameObject* general = w.Find("GeneralObj")) GeneralScr = general->GetComponent<holdout::GeneralScr>();
+    GeneralScr = GlobalController(w);
     Hp = MaxHp;
     DeltaXYCenter = {0, DeltaYCenter, 0};
     if (MovingAvoidObject* mover = _MovingAvoidObject.get()) {

@@ -16,8 +16,7 @@ void BoomBase::Start() {
 
 void BoomBase::FindController() {
     if (_GeneralScr) return;
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
 }
 
 bool BoomBase::Hits(engine::Vec3 target) {

@@ -52,8 +52,7 @@ template <class T> T WeaponEntry(const std::vector<T>& table, int weapon, T fall
 } // namespace
 
 void BotControlScr::Start() {
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     _Camera = world().Find("Main Camera");
     _HeroScr = gameObject().GetComponent<HeroScr>();
     engine::Random& random = world().random();

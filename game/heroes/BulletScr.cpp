@@ -49,7 +49,7 @@ bool NameHas(const engine::GameObject& hero, const char* part) {
 } // namespace
 
 void BulletScr::Start() {
-    generalobj = world().Find("GeneralObj");
+    generalobj = GlobalControllerObject(world());
     Invoke("_Destroy", kLifeTime);
     if (VisibleOnTime > 0) {
         if (auto* image = Image()) image->SetEnabled(false);
@@ -202,7 +202,7 @@ bool BulletScr::Shows(size_t index) const {
 }
 
 GeneralScr* BulletScr::Controller() const {
-    return generalobj ? generalobj->GetComponent<GeneralScr>() : nullptr;
+    return GlobalController(generalobj.get());
 }
 
 bool BulletScr::IsClient() const {

@@ -18,8 +18,7 @@ constexpr float kFollowSpeed = 1000;
 
 void CameraMove::Start() {
     _Camera = gameObject().GetComponent<engine::Camera>();
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     Heroes.clear();
     for (engine::GameObject* hero : world().FindGameObjectsWithTag("Heroes")) Heroes.emplace_back(hero);
 }

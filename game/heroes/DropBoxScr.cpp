@@ -40,7 +40,7 @@ void ToggleVisible(engine::SpriteRenderer* image) {
 
 void DropBoxScr::Start() {
     RandomY = world().random().Range(MaxY, MinY);
-    if (auto* general = world().Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
 }
 
 void DropBoxScr::Update() {

@@ -57,8 +57,8 @@ void SetPicture(GameObject& marker, const engine::Asset<engine::Sprite>& sprite)
 } // namespace
 
 void HeroScr::Start() {
-    General = world().Find("GeneralObj");
-    _GeneralScr = General ? General->GetComponent<GeneralScr>() : nullptr;
+    General = GlobalControllerObject(world());
+    _GeneralScr = GlobalController(General.get());
     KeepWeaponTable();
     BindControls();
     if (GameObject* camera = world().Find("Main Camera")) {

@@ -21,7 +21,7 @@ HOLDOUT_REFLECT(ItemScr) {
 void ItemScr::Start() {
     Hp = MaxHp;
     SprRend = gameObject().GetComponent<engine::SpriteRenderer>();
-    General = world().Find("GeneralObj");
+    General = GlobalControllerObject(world());
 }
 
 void ItemScr::Update() {
@@ -35,7 +35,7 @@ void ItemScr::Update() {
 }
 
 void ItemScr::BreakApart() {
-    GeneralScr* general = General ? General->GetComponent<GeneralScr>() : nullptr;
+    GeneralScr* general = GlobalController(General.get());
     if (general) general->PlaySound(SoundList::Break);
     const engine::Vec3 p = transform().position();
     CreatePuff(general, {p.x - 30, p.y + 50, p.z});

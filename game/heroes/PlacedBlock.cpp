@@ -29,7 +29,7 @@ void MirrorImage(const engine::GameObject& object, bool flipped) {
 } // namespace
 
 void PlacedBlock::Start() {
-    if (auto* general = world().Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     if (!_material) _material = gameObject().GetComponent<engine::SpriteRenderer>();
     Invoke("StartMig", kBlinkAfter);
     Invoke("SelfDestroy", kExpireAfter);

@@ -16,8 +16,7 @@ constexpr float kLeftRotation = 180;
 } // namespace
 
 void TurelScr::Start() {
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     if (engine::Transform* gun = transform().GetChild(0)) {
         TurelGun = &gun->gameObject();
         ShootPoint1 = gun->GetChild(0);

@@ -14,7 +14,7 @@ HOLDOUT_REFLECT(ZavodScr) {
 }
 
 void ZavodScr::Start() {
-    if (auto* general = world().Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     if (auto* panel = world().Find("Almazes")) _AlmazesScr = panel->GetComponent<AlmazesScr>();
     Invoke("PlusAlmaz", kYieldInterval);
 }

@@ -12,8 +12,7 @@ HOLDOUT_REFLECT(SkeletonAnimEnd2) {
 }
 
 void SkeletonAnimEnd2::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+    _GeneralScr = GlobalController(world());
 }
 
 bool SkeletonAnimEnd2::OnClient() const {

@@ -33,8 +33,7 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 void CounterScr::Start() {
     if (IsLang) {
-        engine::GameObject* general = world().Find("GeneralObj");
-        _GeneralScr = general ? general->GetComponent<GeneralScr>() : nullptr;
+        _GeneralScr = GlobalController(world());
         TakeLanguageText();
     }
     Show(0);

@@ -133,6 +133,18 @@ void LoadStoredArray(const std::string& key, std::vector<int>& field) {
 }
 } // namespace
 
+engine::GameObject* GlobalControllerObject(const engine::World& world) {
+    return world.Find("GeneralObj");
+}
+
+GeneralScr* GlobalController(const engine::World& world) {
+    return GlobalController(GlobalControllerObject(world));
+}
+
+GeneralScr* GlobalController(const engine::GameObject* general) {
+    return general ? general->GetComponent<GeneralScr>() : nullptr;
+}
+
 // Returning to the menu brings a second "GeneralObj" along; the first one keeps the run's state.
 void GeneralScr::Awake() {
     world().DontDestroyOnLoad(&gameObject());

@@ -236,4 +236,13 @@ private:
     std::vector<engine::Vec3> zombiePositions_;
 };
 
+// How every behaviour and command finds the controller: the object "GeneralObj", which the menu
+// brings along to every scene; null when the world has none (a scene played on its own, a bare
+// test world).
+engine::GameObject* GlobalControllerObject(const engine::World& world);
+// The controller on that object, or null.
+GeneralScr* GlobalController(const engine::World& world);
+// The controller on an object kept as the controller's (the `General` fields), or null.
+GeneralScr* GlobalController(const engine::GameObject* general);
+
 } // namespace holdout

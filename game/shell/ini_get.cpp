@@ -26,8 +26,7 @@ std::string ini_get::LanguageText(const IniParser2* language, const std::string&
 }
 
 ini_get::LanguageChoice ini_get::ControllerLanguage() const {
-    engine::GameObject* general = world().Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    auto* controller = GlobalController(world());
     if (!controller) return {};
     return {controller->language.get(), controller->lang_os};
 }

@@ -9,8 +9,7 @@ namespace holdout {
 HOLDOUT_REFLECT(CheckBtIsClient) {}
 
 void CheckBtIsClient::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    auto* controller = GlobalController(world());
     if (controller && controller->IsTwoDeviceClient()) gameObject().SetActive(false);
 }
 

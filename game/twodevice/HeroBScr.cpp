@@ -37,8 +37,7 @@ engine::Vec3 HeroBScr::Follow(engine::Vec3 at, engine::Vec3 target, float deltaT
 
 void HeroBScr::Start() {
     Spells.assign(kSpellCount, false);
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     // Without a look of its own the replica keeps the one it was dressed in.
     if (_GeneralScr && _GeneralScr->IsTwoDeviceClient() && newScin)
         UniScrs::AnimAssetInit(&gameObject(), newScin);

@@ -11,8 +11,7 @@ HOLDOUT_REFLECT(IDScr) {
 }
 
 void IDScr::Start() {
-    engine::GameObject* general = world().Find("GeneralObj");
-    auto* controller = general ? general->GetComponent<GeneralScr>() : nullptr;
+    auto* controller = GlobalController(world());
     // One given an identity already (the link names what it sends as it meets it) keeps it.
     if (controller && controller->isMultiplayer && controller->isServer && ID == 0) ID = controller->GetID();
 }

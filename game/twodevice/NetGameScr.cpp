@@ -43,8 +43,7 @@ bool NetGameScr::Active() const {
 
 void NetGameScr::Start() {
     link_ = gameObject().GetComponent<GBtScr>();
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        general_ = general->GetComponent<GeneralScr>();
+    general_ = GlobalController(world());
     if (!Active()) return;
     sceneHandler_ =
         world().AddSceneLoadedHandler([self = engine::Ref<NetGameScr>(this)](const engine::SceneInfo& scene) {

@@ -19,8 +19,7 @@ HOLDOUT_REFLECT(RefreshBtScr) {
 
 void RefreshBtScr::Start() {
     if (engine::GameObject* link = world().Find("GBtObj")) _GBtScr = link->GetComponent<GBtScr>();
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
     RefreshObj = world().Find("RefreshObj");
     ButtonClick();
 }

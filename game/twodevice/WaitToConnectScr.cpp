@@ -13,8 +13,7 @@ HOLDOUT_REFLECT(WaitToConnectScr) {
 
 void WaitToConnectScr::Start() {
     if (engine::GameObject* link = world().Find("GBtObj")) _GBtScr = link->GetComponent<GBtScr>();
-    if (engine::GameObject* general = world().Find("GeneralObj"))
-        _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(world());
 }
 
 void WaitToConnectScr::Update() {

@@ -89,7 +89,7 @@ bool ZombieBScr::RemainsWearSkin(int type) {
 void ZombieBScr::Start() {
     engine::World& w = world();
     Me = &transform();
-    if (GameObject* general = w.Find("GeneralObj")) _GeneralScr = general->GetComponent<GeneralScr>();
+    _GeneralScr = GlobalController(w);
     Heroes.clear();
     for (GameObject* hero : w.FindGameObjectsWithTag("Heroes")) Heroes.emplace_back(hero);
     SubscribeToSkeletonEvents();

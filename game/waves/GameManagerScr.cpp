@@ -95,8 +95,8 @@ float DropBoxChance(const GameObject& box) {
 } // namespace
 
 void GameManagerScr::Start() {
-    General = world().Find("GeneralObj");
-    if (General) _GeneralScr = General->GetComponent<GeneralScr>();
+    General = GlobalControllerObject(world());
+    _GeneralScr = GlobalController(General.get());
     CurrentWaveObject = world().Find("WaveTx");
     CurrentZombiesCountObject = world().Find("ZombiesTx");
     if (!IsClient()) {

@@ -51,9 +51,9 @@ protected:
         std::ofstream(scratch / relative) << text;
     }
     holdout::GeneralScr& controller() {
-        engine::GameObject* general = world->Find("GeneralObj");
-        EXPECT_NE(general, nullptr);
-        return *general->GetComponent<holdout::GeneralScr>();
+        holdout::GeneralScr* controller = holdout::GlobalController(*world);
+        EXPECT_NE(controller, nullptr);
+        return *controller;
     }
     // The advertising behaviour beside the controller; a bare one, whose adverts never show, when
     // the scene's controller has none.

@@ -51,9 +51,7 @@ protected:
         return *Place("Walker", position).GetComponent<holdout::MovingAvoidObject>();
     }
     engine::Transform& hero() { return world->Find("Hero1Obj")->transform(); }
-    holdout::GeneralScr& controller() {
-        return *world->Find("GeneralObj")->GetComponent<holdout::GeneralScr>();
-    }
+    holdout::GeneralScr& controller() { return *holdout::GlobalController(*world); }
     // One fixed step per frame.
     void Frames(int n, float dt = 0.02f) {
         for (int i = 0; i < n; ++i) world->Frame(dt);

@@ -6,6 +6,7 @@
 #include "engine/data/SceneFiles.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/shell/GeneralScr.h"
 #include "tests/support/ScratchDir.h"
 
 #include <cmath>
@@ -106,7 +107,9 @@ TEST(DiamondFactoryScene, ShowsThePackagedRisingDiamondOverTheFactory) {
     auto* effect = shown->GetComponent<engine::ParticleSystem>();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->sprite.name, "Diamond");
-    EXPECT_EQ(world.Find("GeneralObj")->GetComponent<GeneralScr>()->Almazes, 1);
+    GeneralScr* controller = GlobalController(world);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Almazes, 1);
     for (float t = 0; t < 2; t += kStep) world.Frame(kStep);
     EXPECT_EQ(world.Find("AlmazRise(Clone)"), nullptr);
     engine::DataPaths::Get().ClearOverlays();

@@ -170,7 +170,7 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
     ASSERT_FALSE(world->LoadSceneNow("Main_level"));
     world->Frame(0);
     // Four people play, so every panel is a player's.
-    Object("GeneralObj").GetComponent<holdout::GeneralScr>()->PlayersCount = 4;
+    controller().PlayersCount = 4;
     ASSERT_FALSE(world->LoadSceneNow("Game_level1"));
     const auto defaults = engine::ControlMap::Defaults();
     std::vector<engine::GameObject*> groups;
@@ -191,7 +191,8 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
         EXPECT_EQ(TextOf(Child(Child(keyboard, 2), 0)), Cap(keys.down.at(0)));
         EXPECT_EQ(TextOf(Child(Child(keyboard, 3), 0)), Cap(keys.right.at(0)));
         // The build caption is a language text with the key filled in.
-        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)), "Build  " + holdout::KeyLabel(keys[engine::PlayerButton::Build].at(0)));
+        EXPECT_EQ(TextOf(Child(Child(keyboard, 4), 0)),
+                  "Build  " + holdout::KeyLabel(keys[engine::PlayerButton::Build].at(0)));
     }
 }
 
@@ -210,7 +211,7 @@ TEST_F(Level1, PlayedWithKeysTheJoysticksGiveWayToKeyHintsAboveTheStreet) {
         world->SetSceneBuilder(&scenes);
         ASSERT_FALSE(world->LoadSceneNow("Main_level"));
         world->Frame(0);
-        Object("GeneralObj").GetComponent<holdout::GeneralScr>()->PlayersCount = 4;
+        controller().PlayersCount = 4;
         ASSERT_FALSE(world->LoadSceneNow("Game_level1"));
         Frames(2);
         for (int n = 1; n <= 4; ++n) {
