@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Asset.h"
+#include "engine/core/FreeMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -475,6 +476,7 @@ bool World::PerformLoad(const std::string& name) {
     // What the scenes before alone used goes, so a long session does not pile up every level's
     // pictures and sounds; a restart keeps everything, the new copy holds the same.
     AssetRegistry::Get().ReleaseUnused(name);
+    ReturnFreeMemoryToSystem();
     return true;
 }
 

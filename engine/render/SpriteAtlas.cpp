@@ -11,24 +11,43 @@ SpriteAtlas& SpriteAtlas::Get() {
     return *atlas;
 }
 
+std::shared_ptr<Texture> SpriteAtlas::MakePage(int rows) {
+    const int steps = (std::max(rows, 1) + kRowStep - 1) / kRowStep;
+    return Texture::Create(kPageSize, std::min(steps * kRowStep, kPageSize));
+}
+
 SpriteAtlas::Spot SpriteAtlas::Reserve(int width, int height) {
     for (size_t page = 0; page < pagesData_.size(); ++page)
-        if (auto spot = pagesData_[page].packer.Insert(width, height))
+        if (auto spot = pagesData_[page].packer.Insert(width, height)) {
+            Grow(page, spot->y + height);
             return {page, spot->x, spot->y, width, height};
-    pagesData_.push_back({Texture::Create(kPageSize, kPageSize), ShelfPacker(kPageSize, kPageSize)});
+        }
+    pagesData_.push_back({MakePage(height), ShelfPacker(kPageSize, kPageSize)});
     pages_.push_back(pagesData_.back().texture);
     auto spot = pagesData_.back().packer.Insert(width, height);
     return {pagesData_.size() - 1, spot->x, spot->y, width, height};
 }
 
+void SpriteAtlas::Grow(size_t page, int rows) {
+    Page& p = pagesData_[page];
+    if (rows <= p.texture->height()) return;
+    std::shared_ptr<Texture> grown = MakePage(rows);
+    std::copy(p.texture->pixels().begin(), p.texture->pixels().end(), grown->data());
+    p.texture = grown;
+    pages_[page] = grown;
+    for (auto& [sprite, spot] : spots_)
+        if (spot.page == page) PointAt(*sprite, spot, grown);
+}
+
 void SpriteAtlas::PointAt(Sprite& sprite, const Spot& spot, const std::shared_ptr<Texture>& page) {
-    constexpr float inv = 1.0f / kPageSize;
-    const int ox = spot.x + kPadding, oy = spot.y + kPadding;
+    const float invWidth = 1.0f / static_cast<float>(page->width());
+    const float invHeight = 1.0f / static_cast<float>(page->height());
     sprite.atlasPage = static_cast<int>(spot.page);
     sprite.texture = page;
-    sprite.uvMin = {static_cast<float>(ox) * inv, static_cast<float>(oy) * inv};
-    sprite.uvMax = {static_cast<float>(spot.x + spot.width - kPadding) * inv,
-                    static_cast<float>(spot.y + spot.height - kPadding) * inv};
+    sprite.uvMin = {static_cast<float>(spot.x + kPadding) * invWidth,
+                    static_cast<float>(spot.y + kPadding) * invHeight};
+    sprite.uvMax = {static_cast<float>(spot.x + spot.width - kPadding) * invWidth,
+                    static_cast<float>(spot.y + spot.height - kPadding) * invHeight};
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::Place(const VectorRasterizer::Image& image, Sprite sprite) {
@@ -78,50 +97,52 @@ void SpriteAtlas::Forget(const Sprite* sprite) {
 }
 
 void SpriteAtlas::Compact() {
-    // With nothing held there is nothing to move, so the pages are cleared whatever was let go.
+    // With nothing held there is nothing to move, so the pages go whatever was let go.
     if (freedPixels_ == 0 || (freedPixels_ < kCompactAfterFreedPixels && !spots_.empty())) return;
-    struct Held {
+    struct Move {
         Sprite* sprite;
-        Spot from;
-        std::vector<Rgba8> pixels;
+        Spot from, to;
     };
-    std::vector<Held> held;
-    held.reserve(spots_.size());
-    for (auto& [sprite, spot] : spots_) {
-        Held h{sprite, spot, std::vector<Rgba8>(static_cast<size_t>(spot.width) * spot.height)};
-        const Rgba8* page = pagesData_[spot.page].texture->data();
-        for (int row = 0; row < spot.height; ++row)
-            std::memcpy(h.pixels.data() + static_cast<size_t>(row) * spot.width,
-                        page + static_cast<size_t>(spot.y + row) * kPageSize + spot.x,
-                        sizeof(Rgba8) * static_cast<size_t>(spot.width));
-        held.push_back(std::move(h));
-    }
+    std::vector<Move> moves;
+    moves.reserve(spots_.size());
+    for (const auto& [sprite, spot] : spots_) moves.push_back({sprite, spot, {}});
     // Tallest first fills the shelves best; the name settles ties, so the layout does not depend
     // on where the pictures happen to sit in memory.
-    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) {
+    std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
         if (a.from.height != b.from.height) return a.from.height > b.from.height;
         if (a.from.width != b.from.width) return a.from.width > b.from.width;
         return a.sprite->name < b.sprite->name;
     });
-    for (Page& page : pagesData_) page.packer.Reset();
-    size_t pagesUsed = 0;
-    for (Held& h : held) {
-        const Spot spot = Reserve(h.from.width, h.from.height);
-        Rgba8* page = pagesData_[spot.page].texture->data();
-        for (int row = 0; row < spot.height; ++row)
-            std::memcpy(page + static_cast<size_t>(spot.y + row) * kPageSize + spot.x,
-                        h.pixels.data() + static_cast<size_t>(row) * spot.width,
-                        sizeof(Rgba8) * static_cast<size_t>(spot.width));
-        PointAt(*h.sprite, spot, pagesData_[spot.page].texture);
-        spots_[h.sprite] = spot;
-        pagesUsed = std::max(pagesUsed, spot.page + 1);
+    // The new layout first, so each new page is made once at the height it needs.
+    std::vector<Page> packed;
+    std::vector<int> rowsUsed;
+    for (Move& m : moves) {
+        std::optional<PackedSpot> at;
+        size_t page = 0;
+        while (page < packed.size() && !(at = packed[page].packer.Insert(m.from.width, m.from.height)))
+            ++page;
+        if (!at) {
+            packed.emplace_back();
+            rowsUsed.push_back(0);
+            at = packed.back().packer.Insert(m.from.width, m.from.height);
+        }
+        m.to = {page, at->x, at->y, m.from.width, m.from.height};
+        rowsUsed[page] = std::max(rowsUsed[page], at->y + m.from.height);
     }
-    // One empty page stays for the next scene's new pictures, so going from scene to scene does not
-    // make and drop a page each time (which the allocator may not give back in one piece).
-    const size_t kept = std::min(pagesData_.size(), pagesUsed + 1);
-    pagesData_.resize(kept);
-    pages_.resize(kept);
-    for (Page& page : pagesData_) page.texture->MarkChanged();
+    for (size_t page = 0; page < packed.size(); ++page) packed[page].texture = MakePage(rowsUsed[page]);
+    for (const Move& m : moves) {
+        const Rgba8* from = pagesData_[m.from.page].texture->data();
+        Rgba8* to = packed[m.to.page].texture->data();
+        for (int row = 0; row < m.from.height; ++row)
+            std::memcpy(to + static_cast<size_t>(m.to.y + row) * kPageSize + m.to.x,
+                        from + static_cast<size_t>(m.from.y + row) * kPageSize + m.from.x,
+                        sizeof(Rgba8) * static_cast<size_t>(m.from.width));
+        PointAt(*m.sprite, m.to, packed[m.to.page].texture);
+        spots_[m.sprite] = m.to;
+    }
+    pagesData_ = std::move(packed);
+    pages_.clear();
+    for (const Page& page : pagesData_) pages_.push_back(page.texture);
     freedPixels_ = 0;
 }
 

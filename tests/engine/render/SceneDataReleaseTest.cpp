@@ -69,8 +69,8 @@ VectorRasterizer::Image Picture(int width, int height, Rgba8 colour) {
 }
 
 Rgba8 PixelOf(const Sprite& sprite, int x, int y) {
-    return sprite.texture->GetPixel32(static_cast<int>(sprite.uvMin.x * SpriteAtlas::kPageSize) + x,
-                                      static_cast<int>(sprite.uvMin.y * SpriteAtlas::kPageSize) + y);
+    return sprite.texture->GetPixel32(static_cast<int>(sprite.uvMin.x * sprite.texture->width()) + x,
+                                      static_cast<int>(sprite.uvMin.y * sprite.texture->height()) + y);
 }
 
 TEST(SceneDataRelease, TheAtlasMovesThePicturesLeftTogetherAndGivesEmptyPagesBack) {
@@ -89,10 +89,10 @@ TEST(SceneDataRelease, TheAtlasMovesThePicturesLeftTogetherAndGivesEmptyPagesBac
     atlas.Compact(); // nothing let go yet: nothing moves
     EXPECT_EQ(atlas.pages().size(), 2u);
     // Every other one goes: half the room is free, but each page still holds two. Packed anew
-    // they fill one page; the other stays, empty, for what comes next.
+    // they fill one page; the other is let go.
     for (int i = 0; i < 8; i += 2) pictures[static_cast<size_t>(i)].reset();
     atlas.Compact();
-    ASSERT_EQ(atlas.pages().size(), 2u);
+    ASSERT_EQ(atlas.pages().size(), 1u);
     EXPECT_EQ(atlas.freedPixels(), 0);
     for (int i = 1; i < 8; i += 2) {
         const Sprite& s = *pictures[static_cast<size_t>(i)];
@@ -103,13 +103,41 @@ TEST(SceneDataRelease, TheAtlasMovesThePicturesLeftTogetherAndGivesEmptyPagesBac
             << s.name;
         EXPECT_NEAR((s.uvMax.x - s.uvMin.x) * SpriteAtlas::kPageSize, kSide, 0.01) << s.name;
     }
-    // With nothing held the spare is all that is kept.
     pictures.clear();
     atlas.Compact();
-    EXPECT_EQ(atlas.pages().size(), 1u);
+    EXPECT_TRUE(atlas.pages().empty());
     // A page holds an image as large as it at most.
     Sprite huge;
     EXPECT_FALSE(atlas.Place(Picture(SpriteAtlas::kPageSize, 8, {}), huge));
+}
+
+TEST(SceneDataRelease, AtlasPagesAreOnlyAsTallAsTheirPicturesNeed) {
+    SpriteAtlas atlas;
+    constexpr int kWide = SpriteAtlas::kPageSize - 2 * SpriteAtlas::kPadding;
+    Sprite first, second;
+    first.name = "Top", second.name = "Below";
+    auto top = atlas.Place(Picture(kWide, 100, {50, 0, 0, 255}), first);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(atlas.pages().at(0)->height(), SpriteAtlas::kRowStep);
+    // A second wide picture does not fit beside the first: the page grows under it, and the
+    // first keeps its pixels on the taller page.
+    auto below = atlas.Place(Picture(kWide, SpriteAtlas::kRowStep, {60, 0, 0, 255}), second);
+    ASSERT_TRUE(below);
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    EXPECT_EQ(atlas.pages().at(0)->height(), 2 * SpriteAtlas::kRowStep);
+    for (const Sprite* s : {top.get(), below.get()}) {
+        EXPECT_EQ(s->texture, atlas.pages().at(0)) << s->name;
+        EXPECT_EQ(PixelOf(*s, 0, 0), (Rgba8{1, 2, 3, 255})) << s->name;
+    }
+    EXPECT_EQ(PixelOf(*top, kWide - 1, 99), (Rgba8{50, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(*below, kWide - 1, SpriteAtlas::kRowStep - 1), (Rgba8{60, 0, 0, 255}));
+    EXPECT_NEAR((top->uvMax.y - top->uvMin.y) * atlas.pages().at(0)->height(), 100, 0.01);
+    // The taller one let go, the page shrinks back to what the other needs.
+    below.reset();
+    atlas.Compact();
+    ASSERT_EQ(atlas.pages().size(), 1u);
+    EXPECT_EQ(atlas.pages().at(0)->height(), SpriteAtlas::kRowStep);
+    EXPECT_EQ(PixelOf(*top, kWide - 1, 99), (Rgba8{50, 0, 0, 255}));
 }
 
 } // namespace

@@ -29,6 +29,9 @@ TEST(SkeletonDrawing, SkeletonMeshesSortAndBatchWithSprites) {
     anim->sortingOrder = 5;
     anim->Initialize(false);
     sprite(300, 0);
+    // The first frame rasterises the skeleton's pictures as it draws them, and a page that grows
+    // for them is a new texture for what comes after; from the next frame on all share one.
+    world.Frame(1.0f / 60);
     world.Frame(1.0f / 60);
 
     auto& calls = scope.device.drawCalls();

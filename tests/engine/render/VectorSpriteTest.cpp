@@ -125,7 +125,7 @@ TEST(SpriteAssets, SampleSpritesLoadByNameIntoOneAtlasPage) {
     auto crate = AssetRegistry::Get().LoadAs<Sprite>("Crate");
     // The crate's centre is its plain panel colour, rasterised at two pixels a unit.
     int cx = static_cast<int>((crate->uvMin.x + crate->uvMax.x) * 0.5f * SpriteAtlas::kPageSize);
-    int cy = static_cast<int>((crate->uvMin.y + crate->uvMax.y) * 0.5f * SpriteAtlas::kPageSize);
+    int cy = static_cast<int>((crate->uvMin.y + crate->uvMax.y) * 0.5f * crate->texture->height());
     EXPECT_EQ(crate->texture->GetPixel32(cx, cy), (Rgba8{0xb0, 0x7a, 0x42, 255}));
     EXPECT_NEAR((crate->uvMax.x - crate->uvMin.x) * SpriteAtlas::kPageSize, 128, 0.01);
     // Only the drawn part is filled when shown: the hero stands in a box wider than himself.
