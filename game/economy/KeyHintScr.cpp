@@ -18,6 +18,12 @@ HOLDOUT_REFLECT(KeyHintScr) {
 
 void KeyHintScr::Start() {
     _GeneralScr = GlobalController(world());
+    if (_GeneralScr && _GeneralScr->IsMobileVal) {
+        engine::Transform* cap = transform().parent();
+        if (cap && cap->gameObject().name() == "Hint") cap->gameObject().SetActive(false);
+        gameObject().SetActive(false);
+        return;
+    }
     label_ = gameObject().GetComponent<engine::Text>();
     Show();
 }

@@ -16,7 +16,8 @@ class GeneralScr;
 // ...) it shows that binding's first key, as a key cap; otherwise it shows the language text "val" +
 // number_val with "%left", "%right", "%up", "%down" and "%build" replaced by the first key of each. It looks
 // again when the controls or the language change, or when the Action is changed (the construction
-// window's entries take the key of their place in the row).
+// window's entries take the key of their place in the row). On a phone, played by touch, there are
+// no keys to name: the hint hides, and with it the key cap ("Hint") it is written on.
 class KeyHintScr : public engine::Behaviour {
 public:
     int Player = 1;

@@ -196,6 +196,42 @@ TEST_F(Level1, TheKeyboardHintsOfEachPanelAreThePlayersDefaultKeys) {
     }
 }
 
+// A phone names no keys: the sticks stay, and no key cap or key hint is shown anywhere, the shop's
+// and the construction buttons' included.
+TEST_F(Level1, OnAPhoneNoKeyCapIsShown) {
+    auto& app = engine::Application::Get();
+    app.SetPlatform(engine::PlatformKind::Web);
+    app.SetTouchScreen(true);
+    world = std::make_unique<engine::World>();
+    world->SetSceneBuilder(&scenes);
+    ASSERT_FALSE(world->LoadSceneNow("Main_level"));
+    world->Frame(0);
+    ASSERT_FALSE(world->LoadSceneNow("Game_level1"));
+    Frames(2);
+    ASSERT_TRUE(controller().IsMobileVal);
+    // Down the canvas by name, hidden objects included.
+    auto at = [&](std::initializer_list<const char*> path) -> const engine::GameObject* {
+        const engine::GameObject* o = &Object("Canvas");
+        for (const char* name : path) {
+            const engine::GameObject* next = nullptr;
+            for (const engine::Transform* child : o->transform().children())
+                if (child->gameObject().name() == name) next = &child->gameObject();
+            if (!next) return nullptr;
+            o = next;
+        }
+        return o;
+    };
+    for (auto path : {std::initializer_list<const char*>{"ConstructBt", "Hint"},
+                      {"ShopPanel1", "ShopBt", "Hint"},
+                      {"Joystick1", "Stick", "Hint"}}) {
+        const engine::GameObject* hint = at(path);
+        ASSERT_TRUE(hint) << *path.begin();
+        EXPECT_FALSE(hint->activeSelf()) << *path.begin();
+    }
+    app.SetTouchScreen(false);
+    app.SetPlatform(engine::PlatformKind::Headless);
+}
+
 } // namespace
 
 namespace {
