@@ -9,6 +9,8 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <optional>
+#include <random>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +26,14 @@ constexpr size_t kChannels = 3;
 constexpr uint8_t kBusyNotice = 'B';
 // How long a side that said it is busy may stay silent.
 constexpr enet_uint32 kBusyMs = 30000;
-// A search request and a host's answer: "HOLDOUT?" service, and "HOLDOUT!" service "\n" name.
+// A search request and a host's answer: "HOLDOUT?" service, and "HOLDOUT!" service "\n" name
+// "\n" token, the token drawn once a run so that a game answering from two of its addresses (its
+// network address and the loopback, when both sides are on one computer) is listed once.
 constexpr std::string_view kAsk = "HOLDOUT?";
 constexpr std::string_view kAnswer = "HOLDOUT!";
 constexpr size_t kLongestDatagram = 512;
 constexpr size_t kLongestName = 64;
+constexpr size_t kLongestToken = 40;
 // A connection attempt that has not come about by then has failed.
 constexpr double kConnectSeconds = 5;
 
@@ -110,6 +115,7 @@ public:
         if (search_ == ENET_SOCKET_NULL) return;
         std::string ask = std::string(kAsk) + service_;
         ENetBuffer buffer{ask.data(), ask.size()};
+        answeredTokens_.clear();
         for (const char* to : {"255.255.255.255", "127.0.0.1"}) {
             ENetAddress address{};
             enet_address_set_host(&address, to);
@@ -332,7 +338,7 @@ private:
         if (discovery_ == ENET_SOCKET_NULL) return;
         Drain(discovery_, [&](std::string_view ask, const ENetAddress& from) {
             if (ask != std::string(kAsk) + service_ || connected_) return;
-            std::string answer = std::string(kAnswer) + service_ + "\n" + options_.name;
+            std::string answer = std::string(kAnswer) + service_ + "\n" + options_.name + "\n" + token_;
             ENetBuffer buffer{answer.data(), answer.size()};
             enet_socket_send(discovery_, &from, &buffer, 1);
         });
@@ -344,8 +350,12 @@ private:
         Drain(search_, [&](std::string_view answer, const ENetAddress& from) {
             const std::string head = std::string(kAnswer) + service_ + "\n";
             if (!answer.starts_with(head)) return;
-            std::string_view name = answer.substr(head.size());
+            std::string_view name = answer.substr(head.size()), token;
+            if (const size_t line = name.find('\n'); line != std::string_view::npos)
+                token = name.substr(line + 1), name = name.substr(0, line);
             if (name.empty() || name.size() > kLongestName || !Printable(name)) return;
+            if (token.size() > kLongestToken) return;
+            if (!token.empty() && !answeredTokens_.emplace(token).second) return;
             ENetAddress game = from;
             game.port = static_cast<uint16_t>(from.port - 1);
             listener.DeviceFound(std::string(name), AddressText(game));
@@ -378,6 +388,9 @@ private:
     LanOptions options_;
     bool ready_ = false;
     std::string service_;
+    const std::string token_ =
+        std::to_string(std::random_device{}()) + std::to_string(std::random_device{}());
+    std::set<std::string, std::less<>> answeredTokens_;
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     bool connected_ = false;

@@ -48,12 +48,20 @@ protected:
         return o;
     }
 
-    std::unique_ptr<Transport> host = OpenLanTransport(Options(47361, "Den's game"));
-    std::unique_ptr<Transport> guest = OpenLanTransport(Options(47361, "Ann's game"));
+    // Both sides on `port`; each test has ports of its own, as the tests run side by side.
+    void Open(uint16_t port, const char* bindHost = "127.0.0.1") {
+        LanOptions hostOptions = Options(port, "Den's game");
+        hostOptions.bindAddress = bindHost;
+        host = OpenLanTransport(hostOptions);
+        guest = OpenLanTransport(Options(port, "Ann's game"));
+    }
+
+    std::unique_ptr<Transport> host, guest;
     Heard hostHeard, guestHeard;
 };
 
 TEST_F(LanLink, ASearchFindsTheHostAndTheGuestJoinsAndTalks) {
+    Open(47361);
     ASSERT_TRUE(host->available());
     host->Host("service-a");
     guest->Find("service-a");
@@ -76,24 +84,42 @@ TEST_F(LanLink, ASearchFindsTheHostAndTheGuestJoinsAndTalks) {
 }
 
 TEST_F(LanLink, AVanishedHostIsNoticedWithinTheTimeout) {
+    Open(47371);
     host->Host("service-a");
-    guest->Connect("Den's game", "127.0.0.1:47361");
+    guest->Connect("Den's game", "127.0.0.1:47371");
     ASSERT_TRUE(PollUntil([&] { return guestHeard.connected == 1; }));
     host.reset(); // gone without a word
-    host = OpenLanTransport(Options(47371, "other"));
+    host = OpenLanTransport(Options(47375, "other"));
     EXPECT_TRUE(PollUntil([&] { return guestHeard.lost == 1; }, 5));
 }
 
 TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
+    Open(47391);
     guest->Connect("nobody", "not an address:x");
     guest->Poll(guestHeard);
     EXPECT_EQ(guestHeard.failed, 1);
-    guest->Connect("nobody", "127.0.0.1:47391");
+    guest->Connect("nobody", "127.0.0.1:47395");
     EXPECT_TRUE(PollUntil([&] { return guestHeard.failed == 2; }, 7));
     EXPECT_EQ(guestHeard.connected, 0);
 }
 
+// A game listening on every address answers a search both from the network and from the loopback;
+// it is still one game.
+TEST_F(LanLink, AGameAnsweringFromTwoAddressesIsFoundOnce) {
+    Open(47381, "0.0.0.0");
+    host->Host("service-a");
+    guest->Find("service-a");
+    PollUntil([] { return false; }, 0.7);
+    ASSERT_EQ(guestHeard.found.size(), 1u);
+    EXPECT_EQ(guestHeard.found[0].first, "Den's game");
+    // A new search lists it again.
+    guest->Find("service-a");
+    PollUntil([] { return false; }, 0.5);
+    EXPECT_EQ(guestHeard.found.size(), 2u);
+}
+
 TEST_F(LanLink, AnotherServiceIsNotFound) {
+    Open(47401);
     host->Host("service-a");
     guest->Find("service-b");
     EXPECT_FALSE(PollUntil([&] { return !guestHeard.found.empty(); }, 0.5));
