@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "game/heroes/HeroScr.h"
+#include "game/heroes/HpInObjectScr.h"
 #include "game/shell/GeneralScr.h"
 #include "game/shell/SoundList.h"
 #include "game/toolkit/UniScrs.h"
@@ -90,6 +91,9 @@ void ClientSync::ApplyHero(int slot, const net::HeroState& h) {
     hero->isDie = h.dead;
     hero->Hp = h.hp;
     hero->MaxHp = h.maxHp;
+    // The bar over the hero shows the server's figures, as the server's own bar does.
+    if (auto* bar = object->GetComponent<HpInObjectScr>())
+        bar->InitHp(static_cast<float>(h.maxHp), static_cast<float>(h.hp));
     if (hero->Spells.size() < net::kSpellCount) hero->Spells.resize(net::kSpellCount);
     for (size_t s = 0; s < net::kSpellCount; ++s) hero->Spells[s] = h.spells[s];
     hero->GetWeaponsLevelsArray.resize(

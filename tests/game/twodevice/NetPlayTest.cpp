@@ -3,7 +3,10 @@
 #include "engine/data/StateDump.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/net/TransportSystem.h"
+#include "engine/ui/Image.h"
 #include "game/heroes/HeroScr.h"
+#include "game/heroes/HpInObjectScr.h"
+#include "game/heroes/HpRectangleScr.h"
 #include "game/twodevice/GBtScr.h"
 #include "game/twodevice/HeroBScr.h"
 #include "game/twodevice/NetGameScr.h"
@@ -139,6 +142,16 @@ TEST_F(NetPlay, TheClientShowsWhatTheServerSaysAndSharesItsVictory) {
     EXPECT_EQ(waves.CurrentWave, 2);
     EXPECT_EQ(controller().Money, 250);
     EXPECT_EQ(world->Find("Hero2Obj")->GetComponent<HeroBScr>()->target.x, 400);
+    // A wounded hero's bar shows over its replica.
+    state.tick = 2;
+    state.heroes[1].hp = 60;
+    Receive(state);
+    Frames(2);
+    auto* bar = world->Find("Hero2Obj")->GetComponent<HpInObjectScr>();
+    ASSERT_TRUE(bar && bar->HpRect);
+    EXPECT_EQ(bar->HpRect->Hp, 60);
+    EXPECT_EQ(bar->HpRect->MaxHp, 100);
+    EXPECT_TRUE(bar->HpRect->gameObject().GetComponent<engine::Image>()->enabled());
     auto zombies = world->FindObjectsOfType<ZombieBScr>();
     ASSERT_EQ(zombies.size(), 1u);
     EXPECT_EQ(zombies[0]->transform().position().x, 900);
