@@ -8,6 +8,7 @@
 #include "engine/platform/ads/AdvertSystem.h"
 #include "engine/platform/ads/ScriptedAdvertProvider.h"
 #include "game/ads/OwnAdvertProvider.h"
+#include "game/shell/GeneralScr.h"
 
 namespace holdout {
 
@@ -142,11 +143,13 @@ void AdsScr::OnAdvertEvent(const AdvertEvent& event) {
         Cover(false);
 }
 
-// Released by the holder only: a pause under the advert keeps its own hold.
+// Released by the holder only: a pause under the advert keeps its own hold. In two-device play the
+// other device plays on, so an advert here holds nothing, as a pause does not.
 void AdsScr::Cover(bool covered) {
     if (covered == covering_) return;
     covering_ = covered;
-    if (covered)
+    const GeneralScr* controller = GlobalController(world());
+    if (covered && !(controller && controller->isMultiplayer))
         world().HoldLevelClock(kAdvertHold);
     else
         world().ReleaseLevelClock(kAdvertHold);

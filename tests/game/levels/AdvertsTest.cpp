@@ -103,6 +103,19 @@ TEST_F(Adverts, ADamagedSettingsFileKeepsAdvertsOffAndTheGamePlaysOn) {
     EXPECT_EQ(said, 1);
 }
 
+// In two-device play the other device plays on, so an advert here holds nothing, as a pause does not.
+TEST_F(Adverts, InTwoDevicePlayAnInterstitialHoldsNothing) {
+    network->showFor = 2;
+    PlayFirstLevelWithNetwork();
+    controller().isMultiplayer = controller().isServer = true; // this device hosts
+    ASSERT_TRUE(RunUntil([&] { return Count(Kind::ShowInterstitial) == 1; }, 60));
+    Frames(1);
+    EXPECT_FALSE(world->levelClockHeld());
+    const double levelTime = world->time().levelTime;
+    Frames(60);
+    EXPECT_GT(world->time().levelTime, levelTime);
+}
+
 // The end of a wave shows the interstitial; while it covers the level, the level's clock holds
 // (the countdown to the next wave with it); after it the two new loads come 3 s after the
 // displayed event and 3 s after the hidden one.
