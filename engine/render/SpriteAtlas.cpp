@@ -16,25 +16,36 @@ std::shared_ptr<Texture> SpriteAtlas::MakePage(int rows) {
     return Texture::Create(kPageSize, std::min(steps * kRowStep, kPageSize));
 }
 
-SpriteAtlas::Spot SpriteAtlas::Reserve(int width, int height) {
-    for (size_t page = 0; page < pagesData_.size(); ++page)
-        if (auto spot = pagesData_[page].packer.Insert(width, height)) {
-            Grow(page, spot->y + height);
+std::vector<std::shared_ptr<Texture>> SpriteAtlas::pages() const {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Page& page : pages_) textures.push_back(page.texture);
+    return textures;
+}
+
+SpriteAtlas::Spot SpriteAtlas::Pack(std::vector<Page>& pages, int width, int height) {
+    for (size_t page = 0; page < pages.size(); ++page)
+        if (auto spot = pages[page].packer.Insert(width, height))
             return {page, spot->x, spot->y, width, height};
-        }
-    pagesData_.push_back({MakePage(height), ShelfPacker(kPageSize, kPageSize)});
-    pages_.push_back(pagesData_.back().texture);
-    auto spot = pagesData_.back().packer.Insert(width, height);
-    return {pagesData_.size() - 1, spot->x, spot->y, width, height};
+    pages.emplace_back();
+    auto spot = pages.back().packer.Insert(width, height);
+    return {pages.size() - 1, spot->x, spot->y, width, height};
+}
+
+SpriteAtlas::Spot SpriteAtlas::Reserve(int width, int height) {
+    const Spot spot = Pack(pages_, width, height);
+    if (!pages_[spot.page].texture)
+        pages_[spot.page].texture = MakePage(spot.y + height);
+    else
+        Grow(spot.page, spot.y + height);
+    return spot;
 }
 
 void SpriteAtlas::Grow(size_t page, int rows) {
-    Page& p = pagesData_[page];
+    Page& p = pages_[page];
     if (rows <= p.texture->height()) return;
     std::shared_ptr<Texture> grown = MakePage(rows);
     std::copy(p.texture->pixels().begin(), p.texture->pixels().end(), grown->data());
     p.texture = grown;
-    pages_[page] = grown;
     for (auto& [sprite, spot] : spots_)
         if (spot.page == page) PointAt(*sprite, spot, grown);
 }
@@ -54,7 +65,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Place(const VectorRasterizer::Image& image,
     int w = image.width + 2 * kPadding, h = image.height + 2 * kPadding;
     if (w > kPageSize || h > kPageSize) return nullptr;
     const Spot spot = Reserve(w, h);
-    Texture& page = *pagesData_[spot.page].texture;
+    Texture& page = *pages_[spot.page].texture;
     int ox = spot.x + kPadding, oy = spot.y + kPadding;
     Rgba8* px = page.data();
     // The border is the picture's edge pixels repeated, so filtering at the edge of a tile that
@@ -80,7 +91,7 @@ std::shared_ptr<Sprite> SpriteAtlas::Place(const VectorRasterizer::Image& image,
         sprite.trimMax = {static_cast<float>(std::min(maxX + 2, image.width)) / iw,
                           static_cast<float>(std::min(maxY + 2, image.height)) / ih};
     }
-    PointAt(sprite, spot, pagesData_[spot.page].texture);
+    PointAt(sprite, spot, pages_[spot.page].texture);
     std::shared_ptr<Sprite> placed(new Sprite(std::move(sprite)), [this](Sprite* s) {
         Forget(s);
         delete s;
@@ -115,23 +126,12 @@ void SpriteAtlas::Compact() {
     });
     // The new layout first, so each new page is made once at the height it needs.
     std::vector<Page> packed;
-    std::vector<int> rowsUsed;
-    for (Move& m : moves) {
-        std::optional<PackedSpot> at;
-        size_t page = 0;
-        while (page < packed.size() && !(at = packed[page].packer.Insert(m.from.width, m.from.height)))
-            ++page;
-        if (!at) {
-            packed.emplace_back();
-            rowsUsed.push_back(0);
-            at = packed.back().packer.Insert(m.from.width, m.from.height);
-        }
-        m.to = {page, at->x, at->y, m.from.width, m.from.height};
-        rowsUsed[page] = std::max(rowsUsed[page], at->y + m.from.height);
-    }
+    for (Move& m : moves) m.to = Pack(packed, m.from.width, m.from.height);
+    std::vector<int> rowsUsed(packed.size(), 0);
+    for (const Move& m : moves) rowsUsed[m.to.page] = std::max(rowsUsed[m.to.page], m.to.y + m.to.height);
     for (size_t page = 0; page < packed.size(); ++page) packed[page].texture = MakePage(rowsUsed[page]);
     for (const Move& m : moves) {
-        const Rgba8* from = pagesData_[m.from.page].texture->data();
+        const Rgba8* from = pages_[m.from.page].texture->data();
         Rgba8* to = packed[m.to.page].texture->data();
         for (int row = 0; row < m.from.height; ++row)
             std::memcpy(to + static_cast<size_t>(m.to.y + row) * kPageSize + m.to.x,
@@ -140,9 +140,7 @@ void SpriteAtlas::Compact() {
         PointAt(*m.sprite, m.to, packed[m.to.page].texture);
         spots_[m.sprite] = m.to;
     }
-    pagesData_ = std::move(packed);
-    pages_.clear();
-    for (const Page& page : pagesData_) pages_.push_back(page.texture);
+    pages_ = std::move(packed);
     freedPixels_ = 0;
 }
 

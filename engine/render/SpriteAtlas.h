@@ -39,7 +39,7 @@ public:
     // their pictures; their page, texture and uv box change.
     void Compact();
 
-    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+    std::vector<std::shared_ptr<Texture>> pages() const;
     size_t pictureCount() const { return spots_.size(); }
     long long freedPixels() const { return freedPixels_; }
 
@@ -50,9 +50,11 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
     };
     struct Page {
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture; // null until the first picture is placed
         ShelfPacker packer{kPageSize, kPageSize};
     };
+    // Where a block goes on `pages`, a page added at the end when none has room.
+    static Spot Pack(std::vector<Page>& pages, int width, int height);
     Spot Reserve(int width, int height);
     // Makes the page at least `rows` tall, its pictures kept and their sprites pointed at the new texture.
     void Grow(size_t page, int rows);
@@ -60,8 +62,7 @@ private:
     static std::shared_ptr<Texture> MakePage(int rows);
     static void PointAt(Sprite& sprite, const Spot& spot, const std::shared_ptr<Texture>& page);
 
-    std::vector<Page> pagesData_;
-    std::vector<std::shared_ptr<Texture>> pages_;
+    std::vector<Page> pages_;
     std::unordered_map<Sprite*, Spot> spots_;
     long long freedPixels_ = 0;
 };
