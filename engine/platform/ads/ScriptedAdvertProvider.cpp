@@ -4,30 +4,36 @@ namespace engine {
 
 using K = AdvertEvent::Kind;
 
+namespace {
+struct Script {
+    const char* name;
+    ScriptedAdvertProvider::LoadAnswer loads;
+    ScriptedAdvertProvider::ShowAnswer shows;
+};
+using Load = ScriptedAdvertProvider::LoadAnswer;
+using Show = ScriptedAdvertProvider::ShowAnswer;
+constexpr Script kScripts[] = {
+    {"watch", Load::Load, Show::WatchToTheEnd},     {"close", Load::Load, Show::CloseEarly},
+    {"fail-load", Load::Fail, Show::WatchToTheEnd}, {"no-answer", Load::Never, Show::WatchToTheEnd},
+    {"fail-show", Load::Load, Show::Fail},
+};
+} // namespace
+
 std::optional<ScriptedAdvertProvider> ScriptedAdvertProvider::FromScript(const std::string& script) {
-    ScriptedAdvertProvider provider;
-    if (script == "watch") return provider;
-    if (script == "close") {
-        provider.shows = ShowAnswer::CloseEarly;
-        return provider;
-    }
-    if (script == "fail-load") {
-        provider.loads = LoadAnswer::Fail;
-        return provider;
-    }
-    if (script == "no-answer") {
-        provider.loads = LoadAnswer::Never;
-        return provider;
-    }
-    if (script == "fail-show") {
-        provider.shows = ShowAnswer::Fail;
-        return provider;
-    }
+    for (const Script& s : kScripts)
+        if (script == s.name) {
+            ScriptedAdvertProvider provider;
+            provider.loads = s.loads;
+            provider.shows = s.shows;
+            return provider;
+        }
     return std::nullopt;
 }
 
-const char* ScriptedAdvertProvider::ScriptNames() {
-    return "watch, close, fail-load, no-answer, fail-show";
+std::string ScriptedAdvertProvider::ScriptNames() {
+    std::string names;
+    for (const Script& s : kScripts) names += (names.empty() ? "" : ", ") + std::string(s.name);
+    return names;
 }
 
 void ScriptedAdvertProvider::Emit(K kind, const std::string& unit, double after) {

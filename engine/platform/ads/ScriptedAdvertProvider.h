@@ -33,7 +33,7 @@ public:
     // The answers from their name: "watch" (loads arrive, adverts are watched to the end), "close"
     // (videos are closed early), "fail-load", "no-answer", "fail-show"; none for another name.
     static std::optional<ScriptedAdvertProvider> FromScript(const std::string& script);
-    static const char* ScriptNames();
+    static std::string ScriptNames();
 
     void SetSdkKey(const std::string& key) override { sdkKey_ = key; }
     void Initialise() override { initialised_ = true; }
