@@ -19,10 +19,7 @@ uint8_t ToByte(float v) {
 }
 } // namespace
 
-SkeletonDrawing::SkeletonDrawing()
-    : holder_(AssetRegistry::Get().AddHolder([this] {
-          std::erase_if(pictures_, [](const auto& entry) { return entry.second.data.expired(); });
-      })) {}
+SkeletonDrawing::SkeletonDrawing() : holder_(AssetRegistry::Get().AddHolder([this] { pictures_.Prune(); })) {}
 
 SkeletonDrawing::~SkeletonDrawing() {
     AssetRegistry::Get().RemoveHolder(holder_);
@@ -30,16 +27,15 @@ SkeletonDrawing::~SkeletonDrawing() {
 
 size_t SkeletonDrawing::pictureCount() const {
     size_t count = 0;
-    for (const auto& [data, pictures] : pictures_) count += pictures.byName.size();
+    pictures_.ForEach([&](const Pictures& pictures) { count += pictures.size(); });
     return count;
 }
 
 const Sprite* SkeletonDrawing::Resolve(const std::shared_ptr<const SkeletonData>& data,
                                        const std::string& name) {
-    Pictures& pictures = pictures_[data.get()];
-    // Data let go and loaded again may sit where the old one did.
-    if (pictures.data.lock() != data) pictures = {data, {}};
-    if (auto it = pictures.byName.find(name); it != pictures.byName.end()) return it->second.get();
+    Pictures* found = pictures_.Find(data);
+    Pictures& pictures = found ? *found : pictures_.Put(data, {});
+    if (auto it = pictures.find(name); it != pictures.end()) return it->second.get();
     std::shared_ptr<const Sprite> sprite;
     try {
         const InlineSprite* inlined = nullptr;
@@ -53,7 +49,7 @@ const Sprite* SkeletonDrawing::Resolve(const std::shared_ptr<const SkeletonData>
     } catch (const std::exception& e) {
         Log::Error(std::string("skeleton picture not drawn: ") + e.what());
     }
-    return pictures.byName.emplace(name, std::move(sprite)).first->second.get();
+    return pictures.emplace(name, std::move(sprite)).first->second.get();
 }
 
 void SkeletonDrawing::Submit(World& world, DrawQueue& queue) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/WhileAliveCache.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Sprite.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,13 +28,11 @@ public:
     size_t pictureCount() const;
 
 private:
-    struct Pictures {
-        std::weak_ptr<const SkeletonData> data;
-        std::unordered_map<std::string, std::shared_ptr<const Sprite>> byName; // null: could not be made
-    };
+    // By name; null: could not be made.
+    using Pictures = std::unordered_map<std::string, std::shared_ptr<const Sprite>>;
     const Sprite* Resolve(const std::shared_ptr<const SkeletonData>& data, const std::string& name);
 
-    std::map<const SkeletonData*, Pictures> pictures_;
+    WhileAliveCache<SkeletonData, Pictures> pictures_;
     int holder_ = 0;
 };
 

@@ -1,24 +1,19 @@
 #include "game/presentation/DecalPixels.h"
 
+#include "engine/core/WhileAliveCache.h"
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace holdout {
 
 namespace {
-// Keyed by the sprite itself; an entry whose sprite was let go (its address may then be reused)
-// is cut out again, and entries of sprites gone are dropped as new ones come, so the cache follows
-// the scenes instead of keeping every decal ever painted.
-struct CutOutOf {
-    std::weak_ptr<const engine::Sprite> sprite;
-    std::shared_ptr<const engine::Texture> texture;
-};
-std::map<const engine::Sprite*, CutOutOf>& Cache() {
-    static std::map<const engine::Sprite*, CutOutOf> cache;
+// Entries of sprites gone are dropped as new ones come, so the cache follows the scenes instead
+// of keeping every decal ever painted.
+engine::WhileAliveCache<engine::Sprite, std::shared_ptr<const engine::Texture>>& Cache() {
+    static engine::WhileAliveCache<engine::Sprite, std::shared_ptr<const engine::Texture>> cache;
     return cache;
 }
 
@@ -42,12 +37,9 @@ std::shared_ptr<const engine::Texture> CutOut(const engine::Sprite& s) {
 std::shared_ptr<const engine::Texture> DecalPixels::Of(const engine::Asset<engine::Sprite>& sprite) {
     if (!sprite || !sprite->texture) return nullptr;
     auto& cache = Cache();
-    auto it = cache.find(sprite.data.get());
-    if (it != cache.end() && it->second.sprite.lock() == sprite.data) return it->second.texture;
-    std::erase_if(cache, [](const auto& entry) { return entry.second.sprite.expired(); });
-    auto texture = CutOut(*sprite);
-    cache[sprite.data.get()] = {sprite.data, texture};
-    return texture;
+    if (const auto* kept = cache.Find(sprite.data)) return *kept;
+    cache.Prune();
+    return cache.Put(sprite.data, CutOut(*sprite));
 }
 
 } // namespace holdout

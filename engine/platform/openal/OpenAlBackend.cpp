@@ -2,6 +2,7 @@
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/WhileAliveCache.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -31,11 +32,7 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
-    struct Buffer {
-        std::weak_ptr<const SoundClip> clip;
-        ALuint buffer = 0;
-    };
-    std::map<const SoundClip*, Buffer> buffers_;
+    WhileAliveCache<SoundClip, ALuint> buffers_;
     std::map<int, ALuint> sources_;
 };
 
@@ -44,21 +41,16 @@ OpenAlBackend::~OpenAlBackend() {
         alSourceStop(source);
         alDeleteSources(1, &source);
     }
-    for (auto& [key, entry] : buffers_) alDeleteBuffers(1, &entry.buffer);
+    buffers_.ForEach([](ALuint buffer) { alDeleteBuffers(1, &buffer); });
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
 ALuint OpenAlBackend::BufferFor(const std::shared_ptr<const SoundClip>& clip) {
-    auto it = buffers_.find(clip.get());
-    if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer;
+    if (const ALuint* kept = buffers_.Find(clip)) return *kept;
     // Clips let go no longer play (a playing voice holds its clip), so their buffers are free.
-    std::erase_if(buffers_, [](auto& entry) {
-        if (!entry.second.clip.expired()) return false;
-        alDeleteBuffers(1, &entry.second.buffer);
-        return true;
-    });
+    buffers_.Prune([](ALuint buffer) { alDeleteBuffers(1, &buffer); });
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
@@ -70,8 +62,7 @@ ALuint OpenAlBackend::BufferFor(const std::shared_ptr<const SoundClip>& clip) {
         if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
         return 0;
     }
-    buffers_[clip.get()] = {clip, buffer};
-    return buffer;
+    return buffers_.Put(clip, buffer);
 }
 
 void OpenAlBackend::Start(int voice, const std::shared_ptr<const SoundClip>& clip, float volume, bool loop) {
