@@ -143,13 +143,12 @@ void AdsScr::OnAdvertEvent(const AdvertEvent& event) {
         Cover(false);
 }
 
-// Released by the holder only: a pause under the advert keeps its own hold. In two-device play the
-// other device plays on, so an advert here holds nothing, as a pause does not.
+// Released by the holder only: a pause under the advert keeps its own hold.
 void AdsScr::Cover(bool covered) {
     if (covered == covering_) return;
     covering_ = covered;
     const GeneralScr* controller = GlobalController(world());
-    if (covered && !(controller && controller->isMultiplayer))
+    if (covered && (!controller || controller->CoverStopsPlay()))
         world().HoldLevelClock(kAdvertHold);
     else
         world().ReleaseLevelClock(kAdvertHold);

@@ -126,10 +126,11 @@ public:
     // This device shows another device's level: it runs no waves, deals no damage and leaves a
     // level for the menu.
     bool IsTwoDeviceClient() const { return isMultiplayer && !isServer; }
-    // The pause window stops the level (holds its clock, kPauseHold) only when one device plays
-    // alone: in two-device play the other device goes on, so the pause stops nothing. The one
-    // place where the mode decides.
-    bool PauseStopsPlay() const { return isPaused && !isMultiplayer; }
+    // What covers this device (the pause window, an advert) stops the level (holds its clock)
+    // only when one device plays alone: in two-device play the other device goes on, so they stop
+    // nothing. The one place where the mode decides.
+    bool CoverStopsPlay() const { return !isMultiplayer; }
+    bool PauseStopsPlay() const { return isPaused && CoverStopsPlay(); }
     // The reason the pause holds the level's clock by (engine::World::HoldLevelClock).
     static constexpr const char* kPauseHold = "pause";
 
