@@ -1,8 +1,11 @@
 #include "engine/platform/enet/LanTransport.h"
 
+#include "tests/support/UdpRelay.h"
+
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -48,26 +51,32 @@ protected:
         return o;
     }
 
-    // Both sides on `port`; each test has ports of its own, as the tests run side by side.
-    void Open(uint16_t port, const char* bindHost = "127.0.0.1") {
+    // Both sides on a free port and the next (the search port); the tests run side by side.
+    void Open(const char* bindHost = "127.0.0.1") {
+        port = test::FreeUdpPort(true);
         LanOptions hostOptions = Options(port, "Den's game");
         hostOptions.bindAddress = bindHost;
         host = OpenLanTransport(hostOptions);
         guest = OpenLanTransport(Options(port, "Ann's game"));
     }
 
+    uint16_t port = 0;
+    std::string Address(uint16_t at) const { return "127.0.0.1:" + std::to_string(at); }
     std::unique_ptr<Transport> host, guest;
     Heard hostHeard, guestHeard;
+    // A search goes to the whole network, where another run of these tests may be hosting too:
+    // each run looks for a service of its own.
+    const std::string service = "service-" + std::to_string(std::random_device{}());
 };
 
 TEST_F(LanLink, ASearchFindsTheHostAndTheGuestJoinsAndTalks) {
-    Open(47361);
+    Open();
     ASSERT_TRUE(host->available());
-    host->Host("service-a");
-    guest->Find("service-a");
+    host->Host(service);
+    guest->Find(service);
     ASSERT_TRUE(PollUntil([&] { return !guestHeard.found.empty(); }));
     EXPECT_EQ(guestHeard.found[0].first, "Den's game");
-    EXPECT_EQ(guestHeard.found[0].second, "127.0.0.1:47361");
+    EXPECT_EQ(guestHeard.found[0].second, Address(port));
 
     guest->Connect(guestHeard.found[0].first, guestHeard.found[0].second);
     ASSERT_TRUE(PollUntil([&] { return hostHeard.connected == 1 && guestHeard.connected == 1; }));
@@ -84,21 +93,21 @@ TEST_F(LanLink, ASearchFindsTheHostAndTheGuestJoinsAndTalks) {
 }
 
 TEST_F(LanLink, AVanishedHostIsNoticedWithinTheTimeout) {
-    Open(47371);
-    host->Host("service-a");
-    guest->Connect("Den's game", "127.0.0.1:47371");
+    Open();
+    host->Host(service);
+    guest->Connect("Den's game", Address(port));
     ASSERT_TRUE(PollUntil([&] { return guestHeard.connected == 1; }));
     host.reset(); // gone without a word
-    host = OpenLanTransport(Options(47375, "other"));
+    host = OpenLanTransport(Options(test::FreeUdpPort(true), "other"));
     EXPECT_TRUE(PollUntil([&] { return guestHeard.lost == 1; }, 5));
 }
 
 TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
-    Open(47391);
+    Open();
     guest->Connect("nobody", "not an address:x");
     guest->Poll(guestHeard);
     EXPECT_EQ(guestHeard.failed, 1);
-    guest->Connect("nobody", "127.0.0.1:47395");
+    guest->Connect("nobody", Address(test::FreeUdpPort()));
     EXPECT_TRUE(PollUntil([&] { return guestHeard.failed == 2; }, 7));
     EXPECT_EQ(guestHeard.connected, 0);
 }
@@ -106,22 +115,24 @@ TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
 // A game listening on every address answers a search both from the network and from the loopback;
 // it is still one game.
 TEST_F(LanLink, AGameAnsweringFromTwoAddressesIsFoundOnce) {
-    Open(47381, "0.0.0.0");
-    host->Host("service-a");
-    guest->Find("service-a");
-    PollUntil([] { return false; }, 0.7);
+    Open("0.0.0.0");
+    host->Host(service);
+    guest->Find(service);
+    ASSERT_TRUE(PollUntil([&] { return !guestHeard.found.empty(); }));
+    PollUntil([] { return false; }, 0.5); // time for the answer from the other address
     ASSERT_EQ(guestHeard.found.size(), 1u);
     EXPECT_EQ(guestHeard.found[0].first, "Den's game");
     // A new search lists it again.
-    guest->Find("service-a");
+    guest->Find(service);
+    ASSERT_TRUE(PollUntil([&] { return guestHeard.found.size() >= 2; }));
     PollUntil([] { return false; }, 0.5);
     EXPECT_EQ(guestHeard.found.size(), 2u);
 }
 
 TEST_F(LanLink, AnotherServiceIsNotFound) {
-    Open(47401);
-    host->Host("service-a");
-    guest->Find("service-b");
+    Open();
+    host->Host(service);
+    guest->Find(service + "-b");
     EXPECT_FALSE(PollUntil([&] { return !guestHeard.found.empty(); }, 0.5));
 }
 
