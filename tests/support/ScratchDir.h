@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,8 +14,7 @@ class ScratchDir {
 public:
     explicit ScratchDir(const std::string& purpose)
         : path_(std::filesystem::temp_directory_path() /
-                ("holdout-" + purpose + "-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                ("holdout-" + purpose + "-" + std::to_string(::getpid()) + "-" + TestName())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -26,6 +26,13 @@ public:
     std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
 
 private:
+    // A parameterised test's name holds a '/', which would leave an empty parent behind.
+    static std::string TestName() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
+
     std::filesystem::path path_;
 };
 
