@@ -21,11 +21,15 @@ public:
     // The copy of `original`, or `original` itself when it is not part of the copied tree.
     template <class T> T* Map(T* original) const {
         const Object* key = original;
+        if (seen_) seen_(key);
         if (!sorted_) Sort();
         auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                    [](const Pair& p, const Object* k) { return std::less<>()(p.first, k); });
         return it != pairs_.end() && it->first == key ? static_cast<T*>(it->second) : original;
     }
+    // Told of every object a reference points at as the references are mapped: with no copies
+    // added, remapping a component's fields lists what they refer to and changes nothing.
+    void OnEachReference(std::function<void(const Object*)> seen) { seen_ = std::move(seen); }
     void Clear() {
         pairs_.clear();
         sorted_ = true;
@@ -39,6 +43,7 @@ private:
         sorted_ = true;
     }
     mutable std::vector<Pair> pairs_;
+    std::function<void(const Object*)> seen_;
     mutable bool sorted_ = true;
 };
 

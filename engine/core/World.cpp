@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
 template <class V, class T> void EraseOne(V& v, T* item) {
     auto it = std::find(v.begin(), v.end(), item);
     if (it != v.end()) v.erase(it);
@@ -20,6 +25,7 @@ template <class V, class T> void EraseOne(V& v, T* item) {
 
 World::World() : previousCurrent_(gCurrent) {
     gCurrent = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -30,6 +36,11 @@ World::~World() {
     foundSystems_.clear();
     ownedSystems_.clear();
     if (gCurrent == this) gCurrent = previousCurrent_;
+    std::erase(LiveWorlds(), this);
+}
+
+const std::vector<World*>& World::All() {
+    return LiveWorlds();
 }
 
 World& World::Current() {
@@ -474,7 +485,8 @@ bool World::PerformLoad(const std::string& name) {
         }
     }
     // What the scenes before alone used goes, so a long session does not pile up every level's
-    // pictures and sounds; a restart keeps everything, the new copy holds the same.
+    // templates, pictures and sounds; a restart keeps everything, the new copy holds the same.
+    builder_->SceneReplaced(*this);
     AssetRegistry::Get().ReleaseUnused(name);
     ReturnFreeMemoryToSystem();
     return true;

@@ -38,6 +38,8 @@ class SceneBuilder {
 public:
     virtual ~SceneBuilder() = default;
     virtual std::optional<std::string> BuildScene(World& world, const std::string& name) = 0;
+    // After a load, once the scene before is gone: what only that scene needed may go.
+    virtual void SceneReplaced(World&) {}
 };
 
 struct SceneInfo {
@@ -56,6 +58,8 @@ public:
 
     static World& Current();
     static World* TryCurrent();
+    // Every world that exists, in the order they were made (tools and tests may hold several).
+    static const std::vector<World*>& All();
 
     // --- time and randomness
     const Time& time() const { return time_; }

@@ -4,6 +4,7 @@
 #include "engine/data/DataPaths.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectFileBuilder.h"
+#include "engine/data/TemplateStore.h"
 
 namespace engine {
 
@@ -66,6 +67,10 @@ std::optional<std::string> SceneFiles::BuildScene(World& world, const std::strin
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
+}
+
+void SceneFiles::SceneReplaced(World& world) {
+    TemplateStore::Get().ReleaseUnused(world.activeScene().name);
 }
 
 std::vector<std::string> SceneFiles::ReadSceneList() {

@@ -14,6 +14,7 @@ namespace engine {
 class SceneFiles final : public SceneBuilder {
 public:
     std::optional<std::string> BuildScene(World& world, const std::string& name) override;
+    void SceneReplaced(World& world) override;
 
     // The scene list, or a message naming the file and what is wrong.
     static std::vector<std::string> ReadSceneList();

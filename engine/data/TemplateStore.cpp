@@ -1,9 +1,12 @@
 #include "engine/data/TemplateStore.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "engine/data/DataPaths.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectFileBuilder.h"
+
+#include <unordered_map>
 
 namespace engine {
 
@@ -64,6 +67,48 @@ GameObject& TemplateStore::Load(const std::string& name) {
 void TemplateStore::Clear() {
     built_.clear();
     descriptions_.clear();
+    usedNow_.clear();
+    usedBefore_.clear();
+    scene_.clear();
+}
+
+void TemplateStore::ReleaseUnused(const std::string& scene) {
+    descriptions_.clear();
+    std::unordered_map<const Object*, const std::string*> templateOf;
+    for (const auto& [name, entry] : built_)
+        for (const auto& object : entry->objects) {
+            templateOf.emplace(object.get(), &name);
+            for (const auto& component : object->components()) templateOf.emplace(component.get(), &name);
+        }
+    std::set<std::string> used;
+    std::vector<const Entry*> toVisit;
+    RemapContext references;
+    references.OnEachReference([&](const Object* target) {
+        auto it = templateOf.find(target);
+        if (it != templateOf.end() && used.insert(*it->second).second)
+            toVisit.push_back(built_.at(*it->second).get());
+    });
+    auto visit = [&](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            const TypeInfo* type = component->type(); // the transform and code-made ones have none
+            if (type && type->fields().mayHoldReferences())
+                type->fields().RemapAll(component.get(), references);
+        }
+    };
+    for (const World* world : World::All())
+        for (const GameObject* object : world->AllObjects()) visit(*object);
+    while (!toVisit.empty()) {
+        const Entry* entry = toVisit.back();
+        toVisit.pop_back();
+        for (const auto& object : entry->objects) visit(*object);
+    }
+    // A restart keeps what the scene before kept; another scene makes this one the scene before.
+    if (scene != scene_) usedBefore_ = std::move(usedNow_);
+    usedNow_ = std::move(used);
+    scene_ = scene;
+    std::erase_if(built_, [&](const auto& item) {
+        return !usedNow_.contains(item.first) && !usedBefore_.contains(item.first);
+    });
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     const Json& Description(const std::string& name);
     // Forgets every template, so changed files are read again. References to old templates die.
     void Clear();
+    // After `scene` has loaded: keeps the templates the objects of every world refer to, directly
+    // or through other templates, and those the scene before kept; the rest go, with every
+    // description (a load reads those again).
+    void ReleaseUnused(const std::string& scene);
 
 private:
     struct Entry {
@@ -30,6 +35,8 @@ private:
     };
     std::map<std::string, Json> descriptions_;
     std::map<std::string, std::unique_ptr<Entry>> built_;
+    std::set<std::string> usedNow_, usedBefore_;
+    std::string scene_;
 };
 
 } // namespace engine

@@ -162,3 +162,56 @@ TEST_F(SceneFiles, ObjectsOfOneFileThatShareANameStaySeparate) {
 }
 
 } // namespace
+
+namespace {
+
+// Templates stay while objects of any world refer to them, directly or through another template,
+// and while the scene before refers to them; a restart changes nothing. The rest are let go.
+TEST_F(SceneFiles, TemplatesGoWhenNoSceneNowOrBeforeRefersToThem) {
+    Write("templates/Bolt.json", "{}");
+    Write("templates/Gun.json", R"({"components": [{"type": "FixtureProbe", "Spawn": "@templates/Bolt"}]})");
+    Write("templates/Loot.json", "{}");
+    Write("templates/Stray.json", "{}");
+    Write("templates/Held.json", "{}");
+    Write("scenes/Keep.json", R"({"objects": [{"name": "Keeper",
+        "components": [{"type": "FixtureProbe", "Spawn": "@templates/Loot"}]}]})");
+    Write("scenes/Armed.json", R"({"objects": [{"name": "Soldier",
+        "components": [{"type": "FixtureProbe", "Spawn": "@templates/Gun"}]}]})");
+    Write("scenes/Empty.json", R"({"objects": []})");
+    Write("scenes/Other.json", R"({"objects": []})");
+    auto spawnOf = [](GameObject* o) { return o->GetComponent<FixtureProbe>()->Spawn; };
+    engine::TemplateStore& store = engine::TemplateStore::Get();
+
+    World world;
+    world.SetSceneBuilder(&files);
+    ASSERT_FALSE(world.LoadSceneNow("Keep"));
+    world.DontDestroyOnLoad(world.Find("Keeper"));
+    const engine::Ref<GameObject> loot = spawnOf(world.Find("Keeper"));
+    ASSERT_FALSE(world.LoadSceneNow("Armed"));
+    const engine::Ref<GameObject> gun = spawnOf(world.Find("Soldier"));
+    const engine::Ref<GameObject> bolt = spawnOf(gun.get());
+    // Taken by code, as an advert window is: one kept by another world, one by nothing.
+    const engine::Ref<GameObject> stray = &store.Load("Stray"), held = &store.Load("Held");
+    World other;
+    other.CreateObject("Holder")->AddComponent<FixtureProbe>()->Spawn = held;
+
+    ASSERT_FALSE(world.LoadSceneNow("Armed")); // a restart
+    EXPECT_TRUE(gun && bolt && loot && held);
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(spawnOf(world.Find("Soldier")), gun) << "the restart's copy uses the same template";
+
+    ASSERT_FALSE(world.LoadSceneNow("Empty"));
+    EXPECT_TRUE(gun && bolt) << "the scene before refers to them";
+    ASSERT_FALSE(world.LoadSceneNow("Other"));
+    EXPECT_FALSE(gun || bolt);
+    EXPECT_TRUE(loot && held) << "a persistent object and another world still refer to them";
+
+    // Needed again, they are read and built again.
+    ASSERT_FALSE(world.LoadSceneNow("Armed"));
+    const engine::Ref<GameObject> rebuilt = spawnOf(world.Find("Soldier"));
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->name(), "Gun");
+    EXPECT_TRUE(spawnOf(rebuilt.get()));
+}
+
+} // namespace
