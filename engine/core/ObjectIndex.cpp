@@ -15,7 +15,10 @@ void ObjectIndex::Remove(const std::string& key, size_t position) {
     if (it == buckets_.end() || position >= it->second.objects.size()) return;
     Entry& e = it->second;
     e.objects[position] = nullptr;
-    if (++e.holes * 2 > e.objects.size()) Close(e);
+    if (++e.holes * 2 <= e.objects.size()) return;
+    Close(e);
+    // Names come and go with the levels; a long session would otherwise keep every one it met.
+    if (e.objects.empty()) buckets_.erase(it);
 }
 
 void ObjectIndex::Close(Entry& e) {

@@ -9,7 +9,8 @@ namespace engine {
 class GameObject;
 
 // Objects by a key (name or tag) in creation order, with constant-time removal: a removed entry
-// leaves a hole that lookups skip and that is closed once holes make up half of the bucket.
+// leaves a hole that lookups skip and that is closed once holes make up half of the bucket; a
+// bucket left empty goes.
 class ObjectIndex {
 public:
     // Returns the position to hand back to Remove.
@@ -17,6 +18,8 @@ public:
     void Remove(const std::string& key, size_t position);
     // The bucket of a key, holes included (skip nulls); empty when the key is unknown.
     const std::vector<GameObject*>& Bucket(const std::string& key) const;
+    // How many keys have a bucket.
+    size_t keyCount() const { return buckets_.size(); }
 
 private:
     struct Entry {
