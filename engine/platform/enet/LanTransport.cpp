@@ -1,6 +1,7 @@
 #include "engine/platform/enet/LanTransport.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/enet/LanSearch.h"
 
 #include <arpa/inet.h>
 #include <charconv>
@@ -26,14 +27,7 @@ constexpr size_t kChannels = 3;
 constexpr uint8_t kBusyNotice = 'B';
 // How long a side that said it is busy may stay silent.
 constexpr enet_uint32 kBusyMs = 30000;
-// A search request and a host's answer: "HOLDOUT?" service, and "HOLDOUT!" service "\n" name
-// "\n" token, the token drawn once a run so that a game answering from two of its addresses (its
-// network address and the loopback, when both sides are on one computer) is listed once.
-constexpr std::string_view kAsk = "HOLDOUT?";
-constexpr std::string_view kAnswer = "HOLDOUT!";
 constexpr size_t kLongestDatagram = 512;
-constexpr size_t kLongestName = 64;
-constexpr size_t kLongestToken = 40;
 // A connection attempt that has not come about by then has failed.
 constexpr double kConnectSeconds = 5;
 
@@ -62,12 +56,6 @@ std::string AddressText(const ENetAddress& address) {
     char ip[64] = {};
     if (enet_address_get_host_ip(&address, ip, sizeof ip) != 0) return "?";
     return std::string(ip) + ":" + std::to_string(address.port);
-}
-
-bool Printable(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-    return true;
 }
 
 class LanTransport final : public Transport {
@@ -113,7 +101,7 @@ public:
         if (!hosting_) service_ = service;
         if (search_ == ENET_SOCKET_NULL) search_ = OpenDatagramSocket(0, ENET_HOST_ANY);
         if (search_ == ENET_SOCKET_NULL) return;
-        std::string ask = std::string(kAsk) + service_;
+        std::string ask = SearchRequest(service_);
         ENetBuffer buffer{ask.data(), ask.size()};
         answeredTokens_.clear();
         for (const char* to : {"255.255.255.255", "127.0.0.1"}) {
@@ -337,28 +325,23 @@ private:
     void AnswerSearches() {
         if (discovery_ == ENET_SOCKET_NULL) return;
         Drain(discovery_, [&](std::string_view ask, const ENetAddress& from) {
-            if (ask != std::string(kAsk) + service_ || connected_) return;
-            std::string answer = std::string(kAnswer) + service_ + "\n" + options_.name + "\n" + token_;
+            if (ask != SearchRequest(service_) || connected_) return;
+            std::string answer = WriteSearchAnswer(service_, {options_.name, token_});
             ENetBuffer buffer{answer.data(), answer.size()};
             enet_socket_send(discovery_, &from, &buffer, 1);
         });
     }
 
-    // Answers are checked before they are shown: the right service, a short printable name.
+    // The game answering is on the port below the one its answer came from.
     void CollectAnswers(TransportListener& listener) {
         if (search_ == ENET_SOCKET_NULL) return;
-        Drain(search_, [&](std::string_view answer, const ENetAddress& from) {
-            const std::string head = std::string(kAnswer) + service_ + "\n";
-            if (!answer.starts_with(head)) return;
-            std::string_view name = answer.substr(head.size()), token;
-            if (const size_t line = name.find('\n'); line != std::string_view::npos)
-                token = name.substr(line + 1), name = name.substr(0, line);
-            if (name.empty() || name.size() > kLongestName || !Printable(name)) return;
-            if (token.size() > kLongestToken) return;
-            if (!token.empty() && !answeredTokens_.emplace(token).second) return;
+        Drain(search_, [&](std::string_view datagram, const ENetAddress& from) {
+            const auto answer = ReadSearchAnswer(datagram, service_);
+            if (!answer || from.port < 2) return;
+            if (!answer->token.empty() && !answeredTokens_.emplace(answer->token).second) return;
             ENetAddress game = from;
             game.port = static_cast<uint16_t>(from.port - 1);
-            listener.DeviceFound(std::string(name), AddressText(game));
+            listener.DeviceFound(answer->name, AddressText(game));
         });
     }
 
