@@ -28,13 +28,15 @@ void CoverageRasterizer::AddLine(Vec2 p0, Vec2 p1) {
     p1.x = Clamp(p1.x, 0, maxX);
     float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
     float x = p0.x;
-    if (p0.y < 0) x -= p0.y * dxdy;
+    if (p0.y < 0) x = Clamp(x - p0.y * dxdy, 0, maxX);
     int yStart = std::max(0, static_cast<int>(std::floor(p0.y)));
     int yEnd = std::min(height_, static_cast<int>(std::ceil(p1.y)));
     for (int y = yStart; y < yEnd; ++y) {
         float* row = accumulation_.data() + static_cast<size_t>(y) * stride;
         float dy = std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
-        float xNext = x + dxdy * dy;
+        // Summed row by row, x can drift past either end by a rounding error, which would write
+        // outside the row.
+        float xNext = Clamp(x + dxdy * dy, 0, maxX);
         float d = dy * dir;
         float x0 = std::min(x, xNext), x1 = std::max(x, xNext);
         float x0Floor = std::floor(x0);
