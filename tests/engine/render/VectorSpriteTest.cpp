@@ -50,6 +50,18 @@ TEST(CoverageRasterizer, AReversedInnerContourCutsAHole) {
     EXPECT_NEAR(c[2 * 8 + 2], 1, 1e-5);
 }
 
+// Summed over its rows, this edge's x lands a rounding error left of the canvas; its coverage
+// still goes to column 0 and nothing is written outside the canvas (the sanitizer build checks).
+TEST(CoverageRasterizer, AnEdgeEndingOnTheBorderStaysInsideTheCanvas) {
+    CoverageRasterizer r;
+    r.Reset(4, 2);
+    const std::vector<Vec2> sliver{{0.013f, 0.198f}, {0.0f, 0.2826f}, {2.0f, 0.2826f}};
+    r.AddContour(sliver);
+    float sum = 0;
+    for (float v : r.Resolve()) sum += v;
+    EXPECT_NEAR(sum, std::fabs(VectorShape::SignedArea(sliver)), 1e-4f);
+}
+
 TEST(VectorRasterizer, OutlinesCoverTheEdgeAndGradientsRunAlongTheirAxis) {
     VectorShape s;
     s.contours.push_back(VectorShape::Rectangle({2, 2}, {14, 14}, 0, 1));
