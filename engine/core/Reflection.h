@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RemapContext.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -60,11 +61,17 @@ template <class T> T NumberFrom(const Json& j) {
     if (j.is_boolean()) return static_cast<T>(j.get<bool>() ? 1 : 0);
     if (!j.is_number()) throw LoadError("expected a number, found " + DescribeJson(j));
     if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer() &&
-            !(j.is_number_float() &&
-              j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))))
-            throw LoadError("expected a whole number, found " + DescribeJson(j));
-        long long v = j.is_number_float() ? static_cast<long long>(j.get<double>()) : j.get<long long>();
+        if (j.is_number_float()) {
+            // A whole number written with a fraction or an exponent (or too long for an integer):
+            // its range is checked before it is converted, which past the range is undefined.
+            const double d = j.get<double>();
+            if (std::trunc(d) != d) throw LoadError("expected a whole number, found " + DescribeJson(j));
+            if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+                throw LoadError("number out of range: " + j.dump());
+            return static_cast<T>(d);
+        }
+        long long v = j.get<long long>();
         if (j.is_number_unsigned() &&
             j.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX))
             throw LoadError("number out of range: " + j.dump());

@@ -65,6 +65,8 @@ void MergeObjectList(Json& base, const Json& over) {
 
 void MergeObject(Json& base, const Json& over) {
     if (!over.is_object()) throw LoadError("expected an object, found " + DescribeJson(over));
+    if (!base.is_object())
+        throw LoadError("expected an object to lay this over, found " + DescribeJson(base));
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == "components")
             MergeList(base["components"], it.value(), "type", "components", MergeFields);

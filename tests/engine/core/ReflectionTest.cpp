@@ -114,6 +114,9 @@ TEST(Reflection, ErrorsNameTheFieldAndWhatWasExpected) {
     for (const Case& c :
          {Case{R"({"Lives": "three"})", "field 'Lives': expected a number, found the text \"three\""},
           Case{R"({"Lives": 2.5})", "field 'Lives': expected a whole number"},
+          Case{R"({"Lives": 3e9})", "field 'Lives': number out of range"},
+          Case{R"({"Lives": 9022222222222222222222222222222222222222})",
+               "field 'Lives': number out of range"},
           Case{R"({"Lievs": 2})", "unknown field 'Lievs' (known fields: Lives, Speed"},
           Case{R"({"Entries": [{"Name": "A"}, {"Count": "x"}]})", "field 'Entries': [1]: field 'Count'"},
           Case{R"({"Tint": "red"})", "expected a colour"},
