@@ -74,19 +74,20 @@ void TemplateStore::Clear() {
 
 void TemplateStore::ReleaseUnused(const std::string& scene) {
     descriptions_.clear();
-    std::unordered_map<const Object*, const std::string*> templateOf;
-    for (const auto& [name, entry] : built_)
-        for (const auto& object : entry->objects) {
-            templateOf.emplace(object.get(), &name);
-            for (const auto& component : object->components()) templateOf.emplace(component.get(), &name);
+    // Which built template each template object and component belongs to.
+    std::unordered_map<const Object*, const decltype(built_)::value_type*> templateOf;
+    for (const auto& built : built_)
+        for (const auto& object : built.second->objects) {
+            templateOf.emplace(object.get(), &built);
+            for (const auto& component : object->components()) templateOf.emplace(component.get(), &built);
         }
     std::set<std::string> used;
     std::vector<const Entry*> toVisit;
     RemapContext references;
     references.OnEachReference([&](const Object* target) {
         auto it = templateOf.find(target);
-        if (it != templateOf.end() && used.insert(*it->second).second)
-            toVisit.push_back(built_.at(*it->second).get());
+        if (it != templateOf.end() && used.insert(it->second->first).second)
+            toVisit.push_back(it->second->second.get());
     });
     auto visit = [&](const GameObject& object) {
         for (const auto& component : object.components()) {
