@@ -152,7 +152,10 @@ int RunSim(const SimOptions& o) {
             std::fprintf(stderr, "holdout sim: %s\n", fatal->c_str());
             return 1;
         }
-        if (twoDevice && net.AfterFrame(world)) break;
+        if (twoDevice && net.AfterFrame(world)) {
+            if (net.hostingFailed()) return 2;
+            break;
+        }
         if (watchLevel) {
             waveReport.Observe(world);
             if (waveReport.decided() && framesAfterDecision < 0) framesAfterDecision = std::llround(o.fps);

@@ -91,6 +91,10 @@ void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
         else
             link->ConnectToDevice(*options_.join, *options_.join);
     }
+    if (Hosting() && frame > 1 && link->isPairFailed && !hostingFailed_) {
+        hostingFailed_ = true;
+        Note("no game could be hosted");
+    }
     if (link->isConnected && !connected_) {
         connected_ = true;
         Note(Hosting() ? "a device has joined" : "joined the host");
@@ -120,6 +124,7 @@ void TwoDeviceRun::BeforeFrame(Session& session, long long frame, float dt) {
 }
 
 bool TwoDeviceRun::AfterFrame(engine::World& world) {
+    if (hostingFailed_) return true;
     const std::string& scene = world.activeScene().name;
     const bool level = GeneralScr::IsLevelScene(scene);
     if (level) {

@@ -38,6 +38,8 @@ public:
     void BeforeFrame(Session& session, long long frame, float dt);
     // After every frame: the trace, the news, and whether the run is over.
     bool AfterFrame(engine::World& world);
+    // The host could not open its game (its port is in use): the run is over and failed.
+    bool hostingFailed() const { return hostingFailed_; }
     // How the client's last level ended ("victory", "defeat", "host left", "host gone"), if it did.
     std::string End(engine::World& world) const;
 
@@ -53,6 +55,7 @@ private:
     bool playedLevel_ = false;
     bool askedForLevels_ = false;
     bool reportedPartner_ = false;
+    bool hostingFailed_ = false;
     double nextTrace_ = 0;
     std::ofstream trace_;
 };

@@ -8,7 +8,8 @@ namespace holdout {
 class GBtScr;
 class GeneralScr;
 
-// The waiting screen: once the other device is connected, level selection follows.
+// The waiting screen: once the other device is connected, level selection follows. When the game
+// could not be opened for joining, the host's window says so in place of its help.
 class WaitToConnectScr : public engine::Behaviour {
 public:
     engine::Ref<GBtScr> _GBtScr;
@@ -16,6 +17,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    void SayHostingFailed();
+    bool saidHostingFailed_ = false;
 };
 
 } // namespace holdout

@@ -49,8 +49,19 @@ protected:
                " --result " + (dir / (side + "-result.json")).string() + " --trace " +
                (dir / (side + "-trace.txt")).string();
     }
+    // A port found free can be taken by another socket of the machine before the host opens it;
+    // then the host stops at once and tries again on another.
     void StartHost() {
-        host = Start("host", "sim --host " + std::to_string(port) + " --autopilot" + Common("host"));
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            port = test::FreeUdpPort(true);
+            host = Start("host", "sim --host " + std::to_string(port) + " --autopilot" + Common("host"));
+            while (!Wait(host, 0.05) && Log(host).find("transport: hosting on") == std::string::npos) {
+            }
+            if (!host.exitCode) return;
+            ASSERT_NE(Log(host).find("no game could be hosted"), std::string::npos) << Log(host);
+            EXPECT_EQ(host.exitCode, 2);
+        }
+        FAIL() << "no port to host on";
     }
     void StartClient(uint16_t to) {
         client = Start("client", "sim --join 127.0.0.1:" + std::to_string(to) + Common("client"));
@@ -130,7 +141,7 @@ protected:
 
     test::ScratchDir scratch{"twodevice"};
     const fs::path& dir = scratch.path();
-    const uint16_t port = test::FreeUdpPort(true);
+    uint16_t port = 0;
     Process host, client;
 };
 
@@ -145,8 +156,8 @@ TEST_F(TwoDevice, AHostAndAJoiningGamePlayTheLevelToTheSameEnd) {
 // 5 % of the datagrams lost and the rest 100 ms late, each way: every replica the client has shown
 // for a second stays within 60 units of where the server's zombie is at that moment.
 TEST_F(TwoDevice, OverALossyLateNetworkTheReplicasKeepUpWithTheZombies) {
-    test::UdpRelay relay({.hostPort = port, .loss = 0.05, .delay = std::chrono::milliseconds(100)});
     StartHost();
+    test::UdpRelay relay({.hostPort = port, .loss = 0.05, .delay = std::chrono::milliseconds(100)});
     StartClient(relay.port());
     ExpectTheSameVictory();
     EXPECT_GT(relay.lost(), 0);
@@ -212,11 +223,21 @@ TEST_F(TwoDevice, AVanishedHostSendsTheClientBackToTheMenu) {
 // 100,000 datagrams of random bytes at each side, half as if from its peer and half from a
 // stranger, while they play: nothing crashes and the level ends as it does without them.
 TEST_F(TwoDevice, RandomDatagramsAtBothSidesChangeNothing) {
-    test::UdpRelay relay({.hostPort = port, .noise = 100000, .noiseSeconds = 20});
     StartHost();
+    test::UdpRelay relay({.hostPort = port, .noise = 100000, .noiseSeconds = 20});
     StartClient(relay.port());
     ExpectTheSameVictory();
     EXPECT_EQ(relay.noiseSent(), 100000);
+}
+
+TEST_F(TwoDevice, AHostWhosePortIsTakenStopsAndSaysSo) {
+    test::UdpRelay holder({.hostPort = test::FreeUdpPort()});
+    port = holder.port();
+    host = Start("host", "sim --host " + std::to_string(port) + Common("host"));
+    EXPECT_EQ(Wait(host, 60), 2) << Log(host);
+    EXPECT_NE(Log(host).find("no game can be hosted on port " + std::to_string(port) + ": it is in use"),
+              std::string::npos)
+        << Log(host);
 }
 
 TEST_F(TwoDevice, JoiningTakesOnlyAnAddressOfThisMachine) {

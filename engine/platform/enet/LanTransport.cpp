@@ -89,6 +89,7 @@ public:
         Checked(host_);
         if (!host_) {
             Report("no game can be hosted on port " + std::to_string(options_.port) + ": it is in use");
+            failures_.push_back(service);
             return;
         }
         discovery_ = OpenDatagramSocket(static_cast<uint16_t>(options_.port + 1), address.host);

@@ -15,7 +15,8 @@ public:
     // A game open for joining was found by a search: its name and the address to connect to.
     virtual void DeviceFound(const std::string& name, const std::string& address) = 0;
     virtual void Connected(const std::string& device) = 0;
-    // A connection asked for with Connect did not come about.
+    // A connection asked for with Connect did not come about, or a game asked for with Host could
+    // not be opened (then `device` is its service).
     virtual void ConnectFailed(const std::string& device) = 0;
     virtual void Disconnected(const std::string& device) = 0;
     virtual void Received(std::span<const uint8_t> packet) = 0;

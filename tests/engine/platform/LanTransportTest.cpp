@@ -2,11 +2,15 @@
 
 #include "tests/support/UdpRelay.h"
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <random>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -110,6 +114,20 @@ TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
     guest->Connect("nobody", Address(test::FreeUdpPort()));
     EXPECT_TRUE(PollUntil([&] { return guestHeard.failed == 2; }, 7));
     EXPECT_EQ(guestHeard.connected, 0);
+}
+
+TEST_F(LanLink, HostingOnAPortInUseFails) {
+    Open();
+    const int taken = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    at.sin_port = htons(port);
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    host->Host(service);
+    host->Poll(hostHeard);
+    ::close(taken);
+    EXPECT_EQ(hostHeard.failed, 1);
 }
 
 // A game listening on every address answers a search both from the network and from the loopback;

@@ -1,6 +1,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/platform/net/TransportSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/ini_get.h"
 #include "game/twodevice/DeviceBt.h"
 #include "game/twodevice/GBtScr.h"
 #include "game/twodevice/RefreshBtScr.h"
@@ -12,7 +14,8 @@ namespace {
 
 // The device list of the fixtures (tests/fixtures/twodevice "DeviceList": the controller, "GBtObj"
 // with a receive buffer of 8 bytes, the search button, its indicator "RefreshObj" (off), the
-// waiting screen and one device entry) over a transport the test drives.
+// waiting screen with the host's help and address labels, and one device entry) over a transport the
+// test drives.
 class Link : public GameWorld {
 protected:
     Link() : GameWorld("link") {}
@@ -70,6 +73,22 @@ TEST_F(Link, OnceConnectedTheWaitingScreenGoesToLevelSelection) {
     transport->Report([](engine::TransportListener& l) { l.Disconnected("Den's game"); });
     Frames(1);
     EXPECT_FALSE(link().isConnected);
+}
+
+TEST_F(Link, AGameThatCouldNotBeOpenedSaysSoOnTheWaitingScreen) {
+    auto label = [&](const char* name) { return world->Find(name)->GetComponent<engine::Text>(); };
+    const std::string help = label("HostHelpTx")->text;
+    transport->Report([](engine::TransportListener& l) { l.ConnectFailed("Den's game"); });
+    Frames(2);
+    EXPECT_EQ(label("HostHelpTx")->text, help) << "a joining device's failure is not the host's";
+
+    link().GBt_ServerCreate();
+    transport->Report([](engine::TransportListener& l) { l.ConnectFailed("service"); });
+    Frames(2);
+    EXPECT_EQ(world->Find("HostHelpTx")->GetComponent<holdout::ini_get>()->number_val, "418");
+    EXPECT_NE(label("HostHelpTx")->text, help);
+    EXPECT_EQ(label("HostAddressTx")->text, "");
+    EXPECT_EQ(world->activeScene().name, "DeviceList");
 }
 
 TEST_F(Link, PacketsGoToTheReceiveListenerAndOnesLargerThanTheBufferAreDropped) {
