@@ -31,7 +31,7 @@ void ObjectIndex::Close(Entry& e) {
     for (size_t i = 0; i < e.objects.size(); ++i) e.objects[i]->ReindexedAt(this, i);
 }
 
-const std::vector<GameObject*>& ObjectIndex::Bucket(const std::string& key) const {
+const std::vector<GameObject*>& ObjectIndex::Bucket(std::string_view key) const {
     static const std::vector<GameObject*> none;
     auto it = buckets_.find(key);
     return it == buckets_.end() ? none : it->second.objects;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +19,7 @@ public:
     size_t Add(const std::string& key, GameObject* object);
     void Remove(const std::string& key, size_t position);
     // The bucket of a key, holes included (skip nulls); empty when the key is unknown.
-    const std::vector<GameObject*>& Bucket(const std::string& key) const;
+    const std::vector<GameObject*>& Bucket(std::string_view key) const;
     // How many keys have a bucket.
     size_t keyCount() const { return buckets_.size(); }
 
@@ -27,7 +29,12 @@ private:
         size_t holes = 0;
     };
     void Close(Entry& e);
-    std::unordered_map<std::string, Entry> buckets_;
+    // Looked up by a view, so a query copies no key.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> buckets_;
 };
 
 } // namespace engine

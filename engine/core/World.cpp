@@ -247,34 +247,33 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 GameObject* World::Find(std::string_view name) const {
-    for (GameObject* o : byName_.Bucket(std::string(name)))
+    for (GameObject* o : byName_.Bucket(name))
         if (o && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    for (GameObject* o : byTag_.Bucket(std::string(tag)))
+    for (GameObject* o : byTag_.Bucket(tag))
         if (o && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (GameObject* o : byTag_.Bucket(std::string(tag)))
-        if (o && o->activeInHierarchy()) out.push_back(o);
+    ForEachWithTag(tag, [&](GameObject* o) { out.push_back(o); });
     return out;
 }
 
 size_t World::CountWithTag(std::string_view tag) const {
     size_t n = 0;
-    for (GameObject* o : byTag_.Bucket(std::string(tag)))
+    for (GameObject* o : byTag_.Bucket(tag))
         if (o && o->activeInHierarchy()) ++n;
     return n;
 }
 
 size_t World::CountWithName(std::string_view name) const {
     size_t n = 0;
-    for (GameObject* o : byName_.Bucket(std::string(name)))
+    for (GameObject* o : byName_.Bucket(name))
         if (o && o->activeInHierarchy()) ++n;
     return n;
 }

@@ -105,6 +105,12 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The same objects without a list, for the queries of every frame; `visit` must neither
+    // create objects nor change tags.
+    template <class Visit> void ForEachWithTag(std::string_view tag, Visit&& visit) const {
+        for (GameObject* o : byTag_.Bucket(tag))
+            if (o && o->activeInHierarchy()) visit(o);
+    }
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithName(std::string_view name) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {

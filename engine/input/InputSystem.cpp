@@ -161,8 +161,9 @@ void InputSystem::ReadPlayers() {
 }
 
 void InputSystem::ReadPointers() {
-    std::vector<PointerState> previous = std::move(pointers_);
+    previousPointers_.swap(pointers_);
     pointers_.clear();
+    const std::vector<PointerState>& previous = previousPointers_;
     auto toScreen = [&](Vec2 window) { return Vec2{window.x, screenSize_.y - window.y}; };
     auto before = [&](int id) -> const PointerState* {
         for (auto& p : previous)

@@ -124,6 +124,8 @@ private:
     bool pauseHeld_ = false;
     bool pauseRequested_ = false;
     std::vector<PointerState> pointers_;
+    // Last frame's, kept with its buffer for the next.
+    std::vector<PointerState> previousPointers_;
     std::array<bool, mouse::Count> mouseHeld_{}, mouseBefore_{};
     Vec2 screenSize_;
 };

@@ -23,18 +23,20 @@ void UiSystem::Join(Canvas& canvas) {
     canvases_.emplace_back(&canvas);
 }
 
-std::vector<Canvas*> UiSystem::Canvases(World&) const {
+const std::vector<Canvas*>& UiSystem::Canvases(World&) const {
     // A canvas is a root object: it places itself on the screen. An object's first canvas speaks
     // for it.
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return c == nullptr; });
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (const Ref<Canvas>& ref : canvases_) {
         Canvas* c = ref.get();
         const GameObject& o = c->gameObject();
         if (c->enabled() && o.activeSelf() && !o.transform().parent() && UiFind<Canvas>(o) == c)
             roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    // Serials are unique, so the order is total and a plain sort (which needs no buffer) serves.
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().serial() < b->gameObject().serial();
     });

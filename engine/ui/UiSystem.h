@@ -33,8 +33,8 @@ public:
     // Lays out and lists what to draw, canvases by sorting order, elements in sibling order.
     const UiDrawList& BuildDrawList(World& world);
 
-    // Root canvases in drawing order.
-    std::vector<Canvas*> Canvases(World& world) const;
+    // Root canvases in drawing order; the list is remade by the next call.
+    const std::vector<Canvas*>& Canvases(World& world) const;
     // A canvas joins when it wakes, which it does on its object's first activation: only a
     // canvas that has been active can be an active root, so the ones that never woke need no look.
     void Join(Canvas& canvas);
@@ -56,6 +56,8 @@ private:
     // Every canvas that woke in this world, whatever its state now; the destroyed ones are
     // dropped as they are met.
     mutable std::vector<Ref<Canvas>> canvases_;
+    // Canvases' answer, kept so that the several asks of every frame allocate nothing.
+    mutable std::vector<Canvas*> roots_;
 };
 
 } // namespace engine

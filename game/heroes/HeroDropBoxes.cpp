@@ -34,7 +34,7 @@ void FillMagazine(HeroScr& hero, int weapon) {
 // already, though it is only destroyed at the end of the frame.
 void HeroScr::CollectDropBoxes() {
     DropBoxes.clear();
-    for (engine::GameObject* box : world().FindGameObjectsWithTag("DropBoxes")) DropBoxes.emplace_back(box);
+    world().ForEachWithTag("DropBoxes", [this](engine::GameObject* box) { DropBoxes.emplace_back(box); });
     const engine::Vec3 me = transform().position();
     for (const engine::Ref<engine::GameObject>& box : DropBoxes) {
         if (!box || box->destroyQueued()) continue;

@@ -220,12 +220,16 @@ void GeneralScr::Update() {
             if (engine::Transform* button = panel ? panel->GetChild(9) : nullptr)
                 button->gameObject().SetActive(RewardLoaded());
         }
-        FindedZombies = UniScrs::FindTransformsWithTag("Zombies");
+        // Refilled in place: every frame asks, and the lists keep their room.
+        FindedZombies.clear();
         zombiePositions_.clear();
-        for (const auto& zombie : FindedZombies) zombiePositions_.push_back(zombie->position());
+        world().ForEachWithTag("Zombies", [this](GameObject* zombie) {
+            FindedZombies.emplace_back(&zombie->transform());
+            zombiePositions_.push_back(zombie->transform().position());
+        });
         FindedZombiesGrid.Build(zombiePositions_);
         FindedItems.clear();
-        for (GameObject* item : world().FindGameObjectsWithTag("Items")) FindedItems.emplace_back(item);
+        world().ForEachWithTag("Items", [this](GameObject* item) { FindedItems.emplace_back(item); });
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
         if (AdvertsBase* ads = Adverts(); ads && ads->IsReward) ReviveHeroes();
         PauseOnRequest();
