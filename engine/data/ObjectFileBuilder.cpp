@@ -20,6 +20,20 @@ std::string PathOf(const GameObject& o) {
     return path;
 }
 
+// Whether "Parent/Child" names `o` from its root, read from the end so that no path is built.
+bool IsAtPath(const GameObject& o, std::string_view path) {
+    for (const GameObject* at = &o;;) {
+        const std::string& name = at->name();
+        if (!path.ends_with(name)) return false;
+        path.remove_suffix(name.size());
+        const Transform* parent = at->transform().parent();
+        if (!parent) return path.empty();
+        if (!path.ends_with('/')) return false;
+        path.remove_suffix(1);
+        at = &parent->gameObject();
+    }
+}
+
 std::string KnownLayers() {
     std::string out;
     for (int i = 0; i < Layers::kCount; ++i)
@@ -29,30 +43,27 @@ std::string KnownLayers() {
 }
 } // namespace
 
-Json ExpandTemplates(const Json& description, const std::string& fileName, int depth) {
+void ExpandTemplates(Json& description, const std::string& fileName, int depth) {
     if (!description.is_object())
         throw LoadError(fileName + ": expected an object description, found " + DescribeJson(description));
     if (depth > 16) throw LoadError(fileName + ": templates based on each other in a loop");
-    Json out;
     if (description.contains("template")) {
         const Json& name = description["template"];
         if (!name.is_string())
             throw LoadError(fileName + ": \"template\" must be a template name, found " + DescribeJson(name));
-        out = ExpandTemplates(TemplateStore::Get().Description(name.get<std::string>()),
-                              "templates/" + name.get<std::string>() + ".json", depth + 1);
-        Json over = description;
-        over.erase("template");
-        MergeObject(out, over);
-    } else {
-        out = description;
+        const std::string templateName = name.get<std::string>();
+        Json base = TemplateStore::Get().Description(templateName);
+        ExpandTemplates(base, "templates/" + templateName + ".json", depth + 1);
+        description.erase("template");
+        MergeObject(base, description);
+        description = std::move(base);
     }
-    if (out.contains("children")) {
-        if (!out["children"].is_array())
-            throw LoadError(fileName + ": \"children\" must be a list, found " +
-                            DescribeJson(out["children"]));
-        for (auto& child : out["children"]) child = ExpandTemplates(child, fileName, depth);
+    if (description.contains("children")) {
+        Json& children = description["children"];
+        if (!children.is_array())
+            throw LoadError(fileName + ": \"children\" must be a list, found " + DescribeJson(children));
+        for (auto& child : children) ExpandTemplates(child, fileName, depth);
     }
-    return out;
 }
 
 ObjectFileBuilder::ObjectFileBuilder(std::string fileName, CreateObject create)
@@ -185,7 +196,7 @@ GameObject* ObjectFileBuilder::ResolveObject(const std::string& reference) {
     std::string name = reference.substr(1);
     bool isPath = name.find('/') != std::string::npos;
     for (GameObject* o : built_)
-        if (isPath ? PathOf(*o) == name : o->name() == name) return o;
+        if (isPath ? IsAtPath(*o, name) : o->name() == name) return o;
     throw LoadError("no object named '" + name + "' in " + fileName_);
 }
 

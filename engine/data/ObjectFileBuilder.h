@@ -45,6 +45,6 @@ private:
 
 // Replaces "template": "X" in a description (and its children) by the template's own description
 // with this one laid over it. `fileName` is for messages.
-Json ExpandTemplates(const Json& description, const std::string& fileName, int depth = 0);
+void ExpandTemplates(Json& description, const std::string& fileName, int depth = 0);
 
 } // namespace engine

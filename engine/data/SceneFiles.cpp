@@ -46,7 +46,7 @@ Json SceneFiles::ResolvedScene(const std::string& name) {
     Json objects = ReadScene(name, 0);
     for (auto& o : objects) {
         try {
-            o = ExpandTemplates(o, FileOf(name));
+            ExpandTemplates(o, FileOf(name));
         } catch (const LoadError& e) {
             std::string objectName = o.is_object() && o.contains("name") ? o["name"].dump() : "(unnamed)";
             throw LoadError(FileOf(name) + ": object " + objectName + ": " + e.what());

@@ -40,7 +40,8 @@ GameObject& TemplateStore::Load(const std::string& name) {
     if (own.contains("name") && own["name"] != name)
         throw LoadError(file + ": a template's root is named after its file; make \"name\" \"" + name +
                         "\" or leave it out");
-    Json description = ExpandTemplates(own, file);
+    Json description = own;
+    ExpandTemplates(description, file);
     description["name"] = name;
 
     auto entry = std::make_unique<Entry>();

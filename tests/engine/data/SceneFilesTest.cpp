@@ -52,6 +52,44 @@ TEST_F(SceneFiles, ExtendsOverridesRemovesAndPlacesTemplates) {
     EXPECT_EQ(copy->GetComponent<FixtureProbe>()->Other.get(), &copy->transform().GetChild(0)->gameObject());
 }
 
+// A path names an object from its root, every step whole: "Root/Child" is not "oot/Child".
+TEST_F(SceneFiles, APathReferenceNamesTheObjectFromItsRoot) {
+    auto scene = [](const std::string& reference) {
+        return R"({"objects": [
+            {"name": "Root", "children": [{"name": "Child"}]},
+            {"name": "Other", "children": [{"name": "Root", "children": [{"name": "Child"}]}]},
+            {"name": "Probe", "components": [{"type": "FixtureProbe", "Other": ")" +
+               reference + R"("}]}]})";
+    };
+    auto pathOf = [](const GameObject& o) {
+        std::string path = o.name();
+        for (auto* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+        return path;
+    };
+    struct Case {
+        const char* reference;
+        bool found;
+    } cases[] = {{"#Root/Child", true},   {"#Other/Root/Child", true}, {"#Other/Root", true},
+                 {"#oot/Child", false},   {"#XRoot/Child", false},     {"#Root/Chil", false},
+                 {"#Root/Child/", false}, {"#/Root/Child", false},     {"#Child/Root", false}};
+    for (const Case& k : cases) {
+        Write("scenes/Paths.json", scene(k.reference));
+        engine::SceneFiles paths;
+        World world;
+        world.SetSceneBuilder(&paths);
+        auto error = world.LoadSceneNow("Paths");
+        if (!k.found) {
+            ASSERT_TRUE(error) << k.reference << " was accepted";
+            EXPECT_NE(error->find("no object named"), std::string::npos) << *error;
+            continue;
+        }
+        ASSERT_FALSE(error) << k.reference << ": " << *error;
+        GameObject* found = world.Find("Probe")->GetComponent<FixtureProbe>()->Other.get();
+        ASSERT_NE(found, nullptr) << k.reference;
+        EXPECT_EQ(pathOf(*found), std::string(k.reference).substr(1));
+    }
+}
+
 struct BrokenCase {
     const char* name;
     const char* scene;     // written as scenes/Broken.json
