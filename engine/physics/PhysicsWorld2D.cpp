@@ -200,8 +200,17 @@ template <class Hit, class Enough> void RayFan::Cast(Vec2 direction, Hit&& hit, 
 }
 
 std::vector<RaycastHit2D> RayFan::RaycastAll(Vec2 direction) const {
-    if (!Current()) return physics_->RaycastAll(origin_, direction, distance_, layerMask_);
     std::vector<RaycastHit2D> hits;
+    RaycastAll(direction, hits);
+    return hits;
+}
+
+void RayFan::RaycastAll(Vec2 direction, std::vector<RaycastHit2D>& hits) const {
+    hits.clear();
+    if (!Current()) {
+        hits = physics_->RaycastAll(origin_, direction, distance_, layerMask_);
+        return;
+    }
     Cast(
         direction,
         [&](const IndexedCollider& e, Vec2 dir, float reach, const CastContact2D& contact) {
@@ -209,7 +218,6 @@ std::vector<RaycastHit2D> RayFan::RaycastAll(Vec2 direction) const {
         },
         [] { return false; });
     PhysicsWorld2D::SortHits(hits);
-    return hits;
 }
 
 size_t RayFan::Count(Vec2 direction, size_t upTo) const {

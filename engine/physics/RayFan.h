@@ -21,6 +21,8 @@ class RayFan {
 public:
     // Every hit along `direction`, nearest first, as Physics2D::RaycastAll gives them.
     std::vector<RaycastHit2D> RaycastAll(Vec2 direction) const;
+    // The same into `hits` (emptied first), which keeps its room for the next ray.
+    void RaycastAll(Vec2 direction, std::vector<RaycastHit2D>& hits) const;
     // How many colliders a ray along `direction` hits, counting no further than `upTo`.
     size_t Count(Vec2 direction, size_t upTo = SIZE_MAX) const;
 

@@ -73,7 +73,7 @@ void MovingAvoidObject::Replan() {
     targetDirectionA = UniScrs::FindDegree(targetDirectionV);
     // The swing's rays all start here and nothing moves while it tries them.
     engine::RayFan rays = engine::Physics2D::RaycastFan(own.xy(), kRayLength, layer_mask);
-    hits = rays.RaycastAll(targetDirectionV.xy());
+    rays.RaycastAll(targetDirectionV.xy(), hits);
     CheckRaycastAll(hits);
     CanMove = true;
     if (hits.empty()) return;

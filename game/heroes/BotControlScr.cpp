@@ -81,7 +81,7 @@ void BotControlScr::Timer() {
 
 void BotControlScr::GoForBox() {
     items.clear();
-    for (engine::GameObject* box : world().FindGameObjectsWithTag("DropBoxes")) items.emplace_back(box);
+    world().ForEachWithTag("DropBoxes", [this](engine::GameObject* box) { items.emplace_back(box); });
     if (items.empty()) return Retry();
     RandomBoxIdx = world().random().Range(0, static_cast<int>(items.size()));
     const auto& chosen = items[static_cast<size_t>(RandomBoxIdx)];

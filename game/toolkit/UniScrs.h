@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -136,7 +137,10 @@ public:
                                                 const std::vector<std::string>& names_except);
 
     // --- random choice and small helpers (UniScrsRandom.cpp), all from the world's random source
-    static int RandomWeightedChoose(const std::vector<float>& weights);
+    static int RandomWeightedChoose(std::span<const float> weights);
+    static int RandomWeightedChoose(std::initializer_list<float> weights) {
+        return RandomWeightedChoose(std::span<const float>(weights.begin(), weights.size()));
+    }
     static bool RandomChance(float percent);
     static std::string RandomString(const std::vector<std::string>& strs);
     static int RandomStringIndex(const std::vector<std::string>& strs);

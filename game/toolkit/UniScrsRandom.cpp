@@ -11,7 +11,7 @@ engine::Random& Source() {
 }
 } // namespace
 
-int UniScrs::RandomWeightedChoose(const std::vector<float>& weights) {
+int UniScrs::RandomWeightedChoose(std::span<const float> weights) {
     float total = 0;
     for (float w : weights) total += w;
     float r = Source().Range(0.0f, total);

@@ -314,10 +314,10 @@ void GameManagerScr::CheckHeroes() {
     if (isWin) return;
     Heroes.clear();
     isHeroDied = false;
-    for (GameObject* hero : world().FindGameObjectsWithTag("Heroes")) {
+    world().ForEachWithTag("Heroes", [this](GameObject* hero) {
         Heroes.emplace_back(hero);
         if (IsLivingHero(*hero)) isHeroDied = true;
-    }
+    });
     if (isHeroDied) {
         Invoke("CheckHeroes", 1);
         return;

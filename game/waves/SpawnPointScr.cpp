@@ -93,8 +93,11 @@ int SpawnPointScr::CountIndexesSpawnObjects(const std::vector<SpawnObject>& _spa
 
 void SpawnPointScr::GetRandomSpawnObject(const std::vector<SpawnObject>& _spawnobjects,
                                          SpawnObject& GetSpawnObj, int& _RealIndex) {
-    std::vector<int> RealIndexes;
-    std::vector<float> RealWeights;
+    // Kept between calls: every spawn asks, and the lists keep their room.
+    thread_local std::vector<int> RealIndexes;
+    thread_local std::vector<float> RealWeights;
+    RealIndexes.clear();
+    RealWeights.clear();
     for (size_t i = 0; i < _spawnobjects.size(); ++i) {
         if (_spawnobjects[i].CountToSpawn < 1) continue;
         RealIndexes.push_back(static_cast<int>(i));
