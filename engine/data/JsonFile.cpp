@@ -22,7 +22,7 @@ bool Removes(const Json& j) {
 // a match, "remove": true deletes it, anything new is appended. Entries match the base's own only,
 // so two objects of one file that share a name (two "Zombie"s) stay two.
 template <class MergeMatch>
-void MergeList(Json& base, const Json& over, const char* key, const char* what, MergeMatch merge) {
+void MergeList(Json& base, Json over, const char* key, const char* what, MergeMatch merge) {
     if (!over.is_array())
         throw LoadError(std::string("expected a list of ") + what + ", found " + DescribeJson(over));
     if (!base.is_array()) base = Json::array();
@@ -37,15 +37,15 @@ void MergeList(Json& base, const Json& over, const char* key, const char* what, 
                 --baseCount;
             }
         } else if (match) {
-            merge(*match, entry);
+            merge(*match, std::move(entry));
         } else {
-            base.push_back(entry);
+            base.push_back(std::move(entry));
         }
     }
 }
 
-void MergeFields(Json& component, const Json& over) {
-    for (auto it = over.begin(); it != over.end(); ++it) component[it.key()] = it.value();
+void MergeFields(Json& component, Json over) {
+    for (auto it = over.begin(); it != over.end(); ++it) component[it.key()] = std::move(it.value());
 }
 } // namespace
 
@@ -59,21 +59,21 @@ Json ReadJsonFile(const std::filesystem::path& path, const std::string& displayN
     }
 }
 
-void MergeObjectList(Json& base, const Json& over) {
-    MergeList(base, over, "name", "objects", MergeObject);
+void MergeObjectList(Json& base, Json over) {
+    MergeList(base, std::move(over), "name", "objects", MergeObject);
 }
 
-void MergeObject(Json& base, const Json& over) {
+void MergeObject(Json& base, Json over) {
     if (!over.is_object()) throw LoadError("expected an object, found " + DescribeJson(over));
     if (!base.is_object())
         throw LoadError("expected an object to lay this over, found " + DescribeJson(base));
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == "components")
-            MergeList(base["components"], it.value(), "type", "components", MergeFields);
+            MergeList(base["components"], std::move(it.value()), "type", "components", MergeFields);
         else if (it.key() == "children")
-            MergeObjectList(base["children"], it.value());
+            MergeObjectList(base["children"], std::move(it.value()));
         else
-            base[it.key()] = it.value();
+            base[it.key()] = std::move(it.value());
     }
 }
 

@@ -13,6 +13,9 @@ namespace {
 const std::vector<std::string> kObjectKeys{"name",     "tag",   "layer",      "active",  "position",
                                            "rotation", "scale", "components", "children"};
 
+// What a component's description holds besides its fields.
+const std::vector<std::string> kComponentKeys{"type", "enabled"};
+
 std::string PathOf(const GameObject& o) {
     std::string path = o.name();
     for (Transform* t = o.transform().parent(); t; t = t->parent())
@@ -55,7 +58,7 @@ void ExpandTemplates(Json& description, const std::string& fileName, int depth) 
         Json base = TemplateStore::Get().Description(templateName);
         ExpandTemplates(base, "templates/" + templateName + ".json", depth + 1);
         description.erase("template");
-        MergeObject(base, description);
+        MergeObject(base, std::move(description));
         description = std::move(base);
     }
     if (description.contains("children")) {
@@ -157,15 +160,12 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
             const TypeInfo* type = TypeRegistry::Get().Find(typeName);
             if (!type) Fail(o, "unknown component type '" + typeName + "'");
             Component* component = o->AddComponent(*type);
-            Json fields = c;
-            fields.erase("type");
-            if (fields.contains("enabled")) {
-                if (!fields["enabled"].is_boolean())
+            if (c.contains("enabled")) {
+                if (!c["enabled"].is_boolean())
                     Fail(o, "component '" + typeName + "': \"enabled\" must be true or false");
-                component->SetEnabled(fields["enabled"].get<bool>());
-                fields.erase("enabled");
+                component->SetEnabled(c["enabled"].get<bool>());
             }
-            pending_.push_back({o, component, std::move(fields)});
+            pending_.push_back({o, component, &c});
         }
     }
     if (d.contains("children")) {
@@ -179,7 +179,8 @@ GameObject* ObjectFileBuilder::Build(const Json& d, Transform* parent) {
 void ObjectFileBuilder::LoadFields() {
     for (auto& p : pending_) {
         try {
-            p.component->type()->fields().LoadObject(static_cast<Component*>(p.component), p.fields, *this);
+            p.component->type()->fields().LoadObject(static_cast<Component*>(p.component), *p.fields, *this,
+                                                     kComponentKeys);
         } catch (const std::exception& e) {
             Fail(p.object, "component '" + p.component->typeName() + "', " + e.what());
         }

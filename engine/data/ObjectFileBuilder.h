@@ -19,7 +19,8 @@ public:
 
     ObjectFileBuilder(std::string fileName, CreateObject create);
 
-    // Pass 1 for one object description (templates already expanded) and its children.
+    // Pass 1 for one object description (templates already expanded) and its children. The
+    // description must outlive LoadFields, which reads the components' fields from it.
     GameObject* Build(const Json& description, Transform* parent);
     // Pass 2: the fields of everything built so far.
     void LoadFields();
@@ -31,7 +32,7 @@ private:
     struct PendingFields {
         GameObject* object;
         Component* component;
-        Json fields;
+        const Json* fields; // the component's description, "type" and "enabled" read already
     };
 
     std::string Where(const GameObject& object) const;

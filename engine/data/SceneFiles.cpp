@@ -33,7 +33,7 @@ Json ReadScene(const std::string& name, int depth) {
     }
     if (scene.contains("objects")) {
         try {
-            MergeObjectList(objects, scene["objects"]);
+            MergeObjectList(objects, std::move(scene["objects"]));
         } catch (const LoadError& e) {
             throw LoadError(file + ": " + e.what());
         }
@@ -45,10 +45,11 @@ Json ReadScene(const std::string& name, int depth) {
 Json SceneFiles::ResolvedScene(const std::string& name) {
     Json objects = ReadScene(name, 0);
     for (auto& o : objects) {
+        // Taken first: a failed expansion may have taken the description apart.
+        const std::string objectName = o.is_object() && o.contains("name") ? o["name"].dump() : "(unnamed)";
         try {
             ExpandTemplates(o, FileOf(name));
         } catch (const LoadError& e) {
-            std::string objectName = o.is_object() && o.contains("name") ? o["name"].dump() : "(unnamed)";
             throw LoadError(FileOf(name) + ": object " + objectName + ": " + e.what());
         }
     }
