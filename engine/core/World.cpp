@@ -260,7 +260,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    ForEachWithTag(tag, [&](GameObject* o) { out.push_back(o); });
+    FindGameObjectsWithTag(tag, out);
     return out;
 }
 

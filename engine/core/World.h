@@ -111,6 +111,12 @@ public:
         for (GameObject* o : byTag_.Bucket(tag))
             if (o && o->activeInHierarchy()) visit(o);
     }
+    // The same objects into a list the caller keeps (emptied first; raw pointers or Ref handles),
+    // which keeps its room for the next frame.
+    template <class List> void FindGameObjectsWithTag(std::string_view tag, List& into) const {
+        into.clear();
+        ForEachWithTag(tag, [&](GameObject* o) { into.emplace_back(o); });
+    }
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithName(std::string_view name) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {

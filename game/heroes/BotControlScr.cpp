@@ -80,8 +80,7 @@ void BotControlScr::Timer() {
 }
 
 void BotControlScr::GoForBox() {
-    items.clear();
-    world().ForEachWithTag("DropBoxes", [this](engine::GameObject* box) { items.emplace_back(box); });
+    world().FindGameObjectsWithTag("DropBoxes", items);
     if (items.empty()) return Retry();
     RandomBoxIdx = world().random().Range(0, static_cast<int>(items.size()));
     const auto& chosen = items[static_cast<size_t>(RandomBoxIdx)];

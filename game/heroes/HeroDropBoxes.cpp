@@ -33,8 +33,7 @@ void FillMagazine(HeroScr& hero, int weapon) {
 // Dead heroes and partners collect too. A box another hero took earlier this frame is gone
 // already, though it is only destroyed at the end of the frame.
 void HeroScr::CollectDropBoxes() {
-    DropBoxes.clear();
-    world().ForEachWithTag("DropBoxes", [this](engine::GameObject* box) { DropBoxes.emplace_back(box); });
+    world().FindGameObjectsWithTag("DropBoxes", DropBoxes);
     const engine::Vec3 me = transform().position();
     for (const engine::Ref<engine::GameObject>& box : DropBoxes) {
         if (!box || box->destroyQueued()) continue;

@@ -221,15 +221,11 @@ void GeneralScr::Update() {
                 button->gameObject().SetActive(RewardLoaded());
         }
         // Refilled in place: every frame asks, and the lists keep their room.
-        FindedZombies.clear();
+        UniScrs::FindTransformsWithTag("Zombies", FindedZombies);
         zombiePositions_.clear();
-        world().ForEachWithTag("Zombies", [this](GameObject* zombie) {
-            FindedZombies.emplace_back(&zombie->transform());
-            zombiePositions_.push_back(zombie->transform().position());
-        });
+        for (const auto& zombie : FindedZombies) zombiePositions_.push_back(zombie->position());
         FindedZombiesGrid.Build(zombiePositions_);
-        FindedItems.clear();
-        world().ForEachWithTag("Items", [this](GameObject* item) { FindedItems.emplace_back(item); });
+        world().FindGameObjectsWithTag("Items", FindedItems);
         isPaused = world().Find("WindowPauseObj(Clone)") != nullptr;
         if (AdvertsBase* ads = Adverts(); ads && ads->IsReward) ReviveHeroes();
         PauseOnRequest();

@@ -42,6 +42,9 @@ public:
 
     // --- scene queries and object creation (UniScrsScene.cpp)
     static std::vector<engine::Ref<engine::Transform>> FindTransformsWithTag(const std::string& name);
+    // The same into a list the caller keeps (emptied first).
+    static void FindTransformsWithTag(const std::string& name,
+                                      std::vector<engine::Ref<engine::Transform>>& into);
     static int CountObjectsWithTag(const std::string& tag);
     static int CountObjects(const std::string& obj);
     // `parent` itself first, then its descendants depth first, inactive ones included.

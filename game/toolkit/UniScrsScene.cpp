@@ -11,8 +11,14 @@ using engine::World;
 
 std::vector<engine::Ref<engine::Transform>> UniScrs::FindTransformsWithTag(const std::string& name) {
     std::vector<engine::Ref<engine::Transform>> nodes;
-    for (GameObject* o : World::Current().FindGameObjectsWithTag(name)) nodes.emplace_back(&o->transform());
+    FindTransformsWithTag(name, nodes);
     return nodes;
+}
+
+void UniScrs::FindTransformsWithTag(const std::string& name,
+                                    std::vector<engine::Ref<engine::Transform>>& into) {
+    into.clear();
+    World::Current().ForEachWithTag(name, [&](GameObject* o) { into.emplace_back(&o->transform()); });
 }
 
 int UniScrs::CountObjectsWithTag(const std::string& tag) {
