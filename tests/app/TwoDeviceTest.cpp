@@ -50,13 +50,14 @@ protected:
                (dir / (side + "-trace.txt")).string();
     }
     // A port found free can be taken by another socket of the machine before the host opens it;
-    // then the host stops at once and tries again on another.
+    // the host then stops at once, and another port is tried.
     void StartHost() {
         for (int attempt = 0; attempt < 5; ++attempt) {
             port = test::FreeUdpPort(true);
             host = Start("host", "sim --host " + std::to_string(port) + " --autopilot" + Common("host"));
-            while (!Wait(host, 0.05) && Log(host).find("transport: hosting on") == std::string::npos) {
-            }
+            const auto until = Clock::now() + std::chrono::seconds(60);
+            while (!Wait(host, 0.05) && Log(host).find("transport: hosting on") == std::string::npos)
+                if (Clock::now() > until) FAIL() << "the host neither hosts nor stops\n" << Log(host);
             if (!host.exitCode) return;
             ASSERT_NE(Log(host).find("no game could be hosted"), std::string::npos) << Log(host);
             EXPECT_EQ(host.exitCode, 2);
@@ -231,7 +232,7 @@ TEST_F(TwoDevice, RandomDatagramsAtBothSidesChangeNothing) {
 }
 
 TEST_F(TwoDevice, AHostWhosePortIsTakenStopsAndSaysSo) {
-    test::UdpRelay holder({.hostPort = test::FreeUdpPort()});
+    test::HeldUdpPort holder;
     port = holder.port();
     host = Start("host", "sim --host " + std::to_string(port) + Common("host"));
     EXPECT_EQ(Wait(host, 60), 2) << Log(host);

@@ -16,27 +16,47 @@
 
 namespace test {
 
+inline sockaddr_in LoopbackAddress(uint16_t port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    return a;
+}
+
+inline uint16_t PortOf(int socket) {
+    sockaddr_in a{};
+    socklen_t n = sizeof a;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&a), &n);
+    return ntohs(a.sin_port);
+}
+
+// A UDP port of 127.0.0.1 held for as long as this lives: `port`, or one the kernel picks for 0.
+class HeldUdpPort {
+public:
+    explicit HeldUdpPort(uint16_t port = 0) : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        const sockaddr_in a = LoopbackAddress(port);
+        held_ = ::bind(socket_, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~HeldUdpPort() { ::close(socket_); }
+    HeldUdpPort(const HeldUdpPort&) = delete;
+    HeldUdpPort& operator=(const HeldUdpPort&) = delete;
+
+    bool held() const { return held_; }
+    uint16_t port() const { return PortOf(socket_); }
+
+private:
+    int socket_;
+    bool held_ = false;
+};
+
 // A free UDP port of 127.0.0.1 (and, for a game host, the next one too), so that tests run side
 // by side never share one.
 inline uint16_t FreeUdpPort(bool andTheNext = false) {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        const uint16_t port = ntohs(a.sin_port);
-        ::close(s);
+        const uint16_t port = HeldUdpPort().port();
         if (!andTheNext) return port;
-        if (port >= 65534) continue;
-        int next = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in b = a;
-        b.sin_port = htons(static_cast<uint16_t>(port + 1));
-        const bool free = ::bind(next, reinterpret_cast<sockaddr*>(&b), sizeof b) == 0;
-        ::close(next);
-        if (free) return port;
+        if (port < 65534 && HeldUdpPort(static_cast<uint16_t>(port + 1)).held()) return port;
     }
     throw std::runtime_error("no free UDP port on 127.0.0.1");
 }
@@ -84,23 +104,10 @@ private:
 
     static int Open(uint16_t port) {
         int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a = Loopback(port);
+        sockaddr_in a = LoopbackAddress(port);
         if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
             throw std::runtime_error("relay: bind");
         return s;
-    }
-    static sockaddr_in Loopback(uint16_t port) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(port);
-        return a;
-    }
-    static uint16_t PortOf(int s) {
-        sockaddr_in a{};
-        socklen_t n = sizeof a;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-        return ntohs(a.sin_port);
     }
 
     void Send(int from, const sockaddr_in& to, const std::vector<uint8_t>& bytes) {
@@ -134,7 +141,7 @@ private:
             std::vector<uint8_t> bytes(random_() % 1400);
             for (uint8_t& b : bytes) b = static_cast<uint8_t>(random_());
             const bool fromPeer = noiseSent_ % 2 == 0;
-            Send(fromPeer ? hostSide_ : stranger_, Loopback(options_.hostPort), bytes);
+            Send(fromPeer ? hostSide_ : stranger_, LoopbackAddress(options_.hostPort), bytes);
             Send(fromPeer ? clientSide_ : stranger_, client_, bytes);
         }
     }
@@ -150,7 +157,7 @@ private:
             while (!queue_.empty() && queue_.front().due <= now) {
                 Datagram& d = queue_.front();
                 if (d.toHost)
-                    Send(hostSide_, Loopback(options_.hostPort), d.bytes);
+                    Send(hostSide_, LoopbackAddress(options_.hostPort), d.bytes);
                 else if (knowClient_)
                     Send(clientSide_, client_, d.bytes);
                 ++forwarded_;

@@ -2,15 +2,11 @@
 
 #include "tests/support/UdpRelay.h"
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <random>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -118,15 +114,10 @@ TEST_F(LanLink, ABadAddressOrNobodyThereFailsThePairing) {
 
 TEST_F(LanLink, HostingOnAPortInUseFails) {
     Open();
-    const int taken = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    at.sin_port = htons(port);
-    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    test::HeldUdpPort taken(port);
+    ASSERT_TRUE(taken.held());
     host->Host(service);
     host->Poll(hostHeard);
-    ::close(taken);
     EXPECT_EQ(hostHeard.failed, 1);
 }
 
